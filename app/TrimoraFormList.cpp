@@ -1,0 +1,77 @@
+#include "app/TrimoraForm.h"
+
+#include "app/WebFiles.h"
+#include "platform/MessageBoxes.h"
+#include "resources/Strings.h"
+
+void TfrmTrimora::AddFile(const QString& FileName)
+{
+    FFiles->Append(FileName);
+    UpdateListButtons();
+    lblTotalSaved->hide();
+}
+
+void TfrmTrimora::AddFiles()
+{
+    if (!dlgOpen) {
+        dlgOpen = new TOpenDialog(this);
+        dlgOpen->setDirectory(FAppPath);
+        dlgOpen->SetFilter(WebFilter());
+    }
+    if (dlgOpen->exec() == QDialog::Accepted)
+        AddAcceptedFiles(dlgOpen->selectedFiles());
+}
+
+void TfrmTrimora::AddAcceptedFiles(const QStringList& Paths)
+{
+    QStringList Refused;
+    for (const QString& Path : Paths) {
+        if (IsWebFile(Path))
+            AddFile(Path);
+        else
+            Refused.append(Path);
+    }
+    if (!Refused.isEmpty())
+        ShowMessageBox(this, QMessageBox::Warning, rsUnsupportedFormat.Title, RefusalReport(Refused));
+}
+
+void TfrmTrimora::RemoveSelectedFiles()
+{
+    if (AskYesNo(this, rsRemoveSelected.Title, rsRemoveSelected.Text)) {
+        lvFiles->RemoveSelectedRows();
+        lblTotalSaved->hide();
+    }
+    UpdateListButtons();
+}
+
+void TfrmTrimora::ClearAllFiles()
+{
+    if (!AskYesNo(this, rsClearAll.Title, rsClearAll.Text))
+        return;
+    lvFiles->clearSelection();
+    FFiles->removeRows(0, FFiles->rowCount());
+    lblTotalSaved->hide();
+    UpdateListButtons();
+}
+
+void TfrmTrimora::UpdateListButtons()
+{
+    btnClearAll->setEnabled(FFiles->rowCount() > 0);
+    btnAnalyze->setEnabled(btnClearAll->isEnabled());
+}
+
+void TfrmTrimora::lvFilesSelectItem()
+{
+    btnFileDelete->setEnabled(lvFiles->selectionModel()->hasSelection());
+}
+
+void TfrmTrimora::lvFilesKeyUp(int Key)
+{
+    if (Key == Qt::Key_Delete)
+        RemoveSelectedFiles();
+}
+
+void TfrmTrimora::lvFilesColumnClick(int Column)
+{
+    lvFiles->Sort(SortStateAfterClick(lvFiles->SortState(), Column));
+}

@@ -1,0 +1,141 @@
+#include "support/zelFiles.h"
+#include "tests/harness/WindowTest.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListView>
+#include <QTextDocumentFragment>
+
+using testing::ElementsAre;
+
+namespace {
+
+class FileList : public TWindowTest
+{
+protected:
+    void ExpectRemoveQuestion(const QString& Answer)
+    {
+        User.ExpectBox(QMessageBox::Warning, "Remove Selected?",
+                       "Would you like to remove the selected items from the list?", Answer);
+    }
+
+    void ExpectClearQuestion(const QString& Answer)
+    {
+        User.ExpectBox(QMessageBox::Warning, "Clear All?",
+                       "Would you like to remove all of the items from the list?", Answer);
+    }
+};
+
+} // namespace
+
+TEST_F(FileList, TheOpenDialogShowsAndAddsWebFilesInAnyCase)
+{
+    Files.Write("Index.HTML", std::string(1536, 'x'));
+    Files.Write("Site \"ü\".CSS");
+    Files.Write("notes.txt");
+    User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
+        EXPECT_EQ(Dialog.directory().path() + u'/', GetAppFolder());
+        EXPECT_EQ(Dialog.findChild<QComboBox*>("fileTypeCombo")->itemText(1), "HTML Files (*.htm, *.html)");
+        Dialog.setDirectory(Files.Path());
+        auto* View = Dialog.findChild<QListView*>("listView");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return View->model()->rowCount(View->rootIndex()) == 2; }));
+        View->selectAll();
+        ClickButton(Dialog, "&Open");
+    });
+    Click(Form.btnFileAdd);
+
+    Form.lvFiles->model()->sort(colFileName);
+    EXPECT_THAT(Column(colFileName), ElementsAre("Index.HTML", "Site \"ü\".CSS"));
+    EXPECT_THAT(Row(0), ElementsAre("Index.HTML", "1.50 KB", "-", "-", "-", "Unprocessed"));
+    EXPECT_TRUE(Form.btnClearAll->isEnabled() && Form.btnAnalyze->isEnabled());
+}
+
+TEST_F(FileList, TheOpenDialogReportsRefusedFilesAndCancelChangesNothing)
+{
+    Form.lblTotalSaved->show();
+    User.Expect<QFileDialog>([](QFileDialog& Dialog) { ClickButton(Dialog, "Cancel"); });
+    Click(Form.btnFileAdd);
+    EXPECT_TRUE(Form.lblTotalSaved->isVisible());
+
+    User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
+        Dialog.findChild<QLineEdit*>("fileNameEdit")->setText(Files.Write("<b>x.txt"));
+        ClickButton(Dialog, "&Open");
+    });
+    User.ExpectBox(
+        QMessageBox::Warning, "Unsupported File Format",
+        "The following files were not added because they are an unsupported file format: \n\n<b>x.txt\n");
+    Click(Form.btnFileAdd);
+    EXPECT_THAT(Column(colFileName), ElementsAre());
+}
+
+TEST_F(FileList, TheTipShowsTheFullPathEvenWhenItLooksLikeMarkup)
+{
+    for (const QString& Path : {Add("a.js"), Add("<b>x  &lt;.js")}) {
+        const int Index = Path.endsWith("a.js") ? 0 : 1;
+        const QString Tip = Form.lvFiles->model()->index(Index, colStatus).data(Qt::ToolTipRole).toString();
+        EXPECT_EQ(Qt::mightBeRichText(Tip) ? QTextDocumentFragment::fromHtml(Tip).toPlainText() : Tip, Path);
+    }
+}
+
+TEST_F(FileList, SelectedRowsGoAfterAYes)
+{
+    for (const char* Name : {"a.js", "b.js", "c.js", "d.js", "e.js"})
+        Add(Name);
+    Form.lblTotalSaved->show();
+    ClickRow(0);
+    ClickRow(2, Qt::ControlModifier);
+    ClickRow(3, Qt::ControlModifier);
+
+    ExpectRemoveQuestion("&No");
+    Click(Form.btnFileDelete);
+    EXPECT_EQ(Column(colFileName).size(), 5);
+    EXPECT_TRUE(Form.lblTotalSaved->isVisible());
+
+    ExpectRemoveQuestion("&Yes");
+    Form.lvFiles->setFocus();
+    Press(Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_THAT(Column(colFileName), ElementsAre("b.js", "e.js"));
+    EXPECT_FALSE(Form.lblTotalSaved->isVisible() || Form.btnFileDelete->isEnabled());
+
+    Press(Qt::Key_R, Qt::ControlModifier); // nothing is selected, so nothing is asked
+    Press(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    ExpectRemoveQuestion("&Yes");
+    Press(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_THAT(Column(colFileName), ElementsAre());
+    EXPECT_FALSE(Form.btnClearAll->isEnabled() || Form.btnAnalyze->isEnabled());
+}
+
+TEST_F(FileList, ClearingAsksFromAnywhereInTheWindow)
+{
+    Add("a.js");
+    ClickRow(0);
+    ExpectClearQuestion("&No");
+    Click(Form.btnClearAll);
+    EXPECT_THAT(Column(colFileName), ElementsAre("a.js"));
+
+    Form.txtOutputFolder->setFocus();
+    QTest::keyRelease(Form.txtOutputFolder, Qt::Key_C); // Ctrl was let go first
+    ExpectClearQuestion("&Yes");
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_THAT(Column(colFileName), ElementsAre());
+    EXPECT_FALSE(Form.btnClearAll->isEnabled() || Form.btnAnalyze->isEnabled() ||
+                 Form.btnFileDelete->isEnabled());
+}
+
+TEST_F(FileList, HeaderClicksSortAndTheDirectionCarriesOver)
+{
+    Add("b.js", "1");
+    Add("c.js", "333");
+    Add("a.js", "22");
+    ClickRow(0);
+    ClickHeader(colOriginalSize);
+    EXPECT_THAT(Column(colFileName), ElementsAre("b.js", "a.js", "c.js"));
+    ClickHeader(colOriginalSize);
+    EXPECT_THAT(Column(colFileName), ElementsAre("c.js", "a.js", "b.js"));
+    ClickHeader(colFileName);
+    Add("d.js");
+    EXPECT_THAT(Column(colFileName), ElementsAre("c.js", "b.js", "a.js", "d.js"));
+    EXPECT_EQ(Form.lvFiles->header()->sortIndicatorSection(), colFileName);
+    EXPECT_EQ(Form.lvFiles->header()->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(Form.lvFiles->selectionModel()->selectedRows().value(0).data().toString(), "b.js");
+}

@@ -1,0 +1,12 @@
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <gmock/gmock.h>
+
+int main(int argc, char* argv[])
+{
+    testing::InitGoogleMock(&argc, argv);
+    const QCoreApplication Application(argc, argv);
+    QLocale::setDefault(QLocale::English);
+    return RUN_ALL_TESTS();
+}

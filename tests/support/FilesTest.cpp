@@ -1,0 +1,148 @@
+#include "support/zelFiles.h"
+
+#include "platform/Exception.h"
+#include "platform/FileSystem.h"
+#include "tests/harness/Sandbox.h"
+
+#include <QLocale>
+
+#include <sys/resource.h>
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+TEST(FormatFileSize, PicksTheUnitAndRoundsTwice)
+{
+    const std::pair<qint64, QString> Cases[] = {
+        {0, "0 bytes"},
+        {1, "1 byte"},
+        {-1, "-1 bytes"},
+        {1023, "1023 bytes"},
+        {1024, "1.00 KB"},
+        {1152, "1.12 KB"},
+        {1153, "1.13 KB"},
+        {1'048'575, "1,024.00 KB"},
+        {1'048'576, "1.00 MB"},
+        {1'179'690, "1.12 MB"}, // 1.12504 becomes 1.1250 first, which is a tie
+        {10'737'418'239, "10,240.00 MB"},
+        {10'737'418'240, "10.00 GB"},
+        {std::numeric_limits<qint64>::max(), "8,589,934,592.00 GB"},
+    };
+    for (const auto& [Size, Text] : Cases)
+        EXPECT_EQ(FormatFileSize(Size), Text);
+
+    const QLocale Before;
+    QLocale::setDefault(QLocale::German);
+    EXPECT_EQ(FormatFileSize(1'048'575), "1.024,00 KB");
+    QLocale::setDefault(Before);
+}
+
+TEST(ExtensionInFilter, NeedsTheWholeExtensionAndItsSemicolon)
+{
+    const QString Filter = "Pages (*.txt)|*.HTM;*.js";
+    EXPECT_TRUE(ExtensionInFilter("/a/b.Htm", Filter));
+    for (const char* Refused : {"b.htmx", "b.ht", "b.js", "b.txt", "b", "b.", "a.htm/b"})
+        EXPECT_FALSE(ExtensionInFilter(Refused, Filter)) << Refused;
+}
+
+TEST(GetFileSizeByName, MeasuresTheNamedFileBeforeAnyPattern)
+{
+    const TSandbox Files;
+    Files.Write("a!.js", "1");
+    Files.Write("a*.js", "22");
+    ASSERT_TRUE(QFile::resize(Files.Write("huge"), 3LL << 30));
+
+    EXPECT_EQ(GetFileSizeByName(Files.Path("a*.js")), 2);
+    EXPECT_EQ(GetFileSizeByName(Files.Path("A?.js")), 1);
+    EXPECT_EQ(GetFileSizeByName(Files.Path("HUGE")), 0);
+    EXPECT_EQ(GetFileSizeByName(Files.Path("huge")), 3LL << 30);
+    EXPECT_EQ(GetFileSizeByName(Files.Folder("folder.js")), 0);
+}
+
+TEST(LoadFileToString, ReadsOnlyRegularFiles)
+{
+    const TSandbox Files;
+    EXPECT_EQ(LoadFileToString(Files.Write("a \"ü\" \\:.js", "\0\r\n\xFF"s)), "\0\r\n\xFF"s);
+    EXPECT_EQ(LoadFileToString(Files.Write("empty")), "");
+    for (const QString& Path : {Files.Path("missing"), Files.Folder("folder.js"), Files.Fifo("fifo.js")})
+        EXPECT_THROW(LoadFileToString(Path), Exception) << qPrintable(Path);
+}
+
+TEST(SaveStringToFile, ReplacesTheContentAndKeepsThePermissions)
+{
+    const TSandbox Files;
+    Files.Write("a", "a longer text");
+    Files.SetMode("a", 0651);
+    EXPECT_TRUE(SaveStringToFile("short", Files.Path("a")));
+    EXPECT_EQ(Files.Read("a"), "short");
+    EXPECT_EQ(Files.Mode("a"), 0651U);
+
+    EXPECT_TRUE(SaveStringToFile({}, Files.Path("new")));
+    EXPECT_EQ(Files.Read("new"), "");
+    EXPECT_THAT(Files.Names(), ElementsAre("a", "new"));
+}
+
+TEST(SaveStringToFile, WritesThroughLinks)
+{
+    const TSandbox Files;
+    Files.Write("a", "a bystander, where the path's text would lead");
+    Files.Write("deep/a", "old");
+    Files.Link("deep/er/link", "../a");
+    Files.Link("shortcut", "deep/er");
+
+    SaveStringToFile("new", Files.Path("shortcut/link"));
+    EXPECT_TRUE(IsLink(Files.Path("deep/er/link")));
+    EXPECT_EQ(Files.Read("deep/a"), "new");
+    EXPECT_THAT(Files.Read("a"), testing::StartsWith("a bystander"));
+
+    SaveStringToFile("made", Files.Link("broken", "absent"));
+    EXPECT_EQ(Files.Read("absent"), "made");
+    EXPECT_THROW(SaveStringToFile("x", Files.Link("loop", "loop")), Exception);
+}
+
+TEST(SaveStringToFile, AWriteCutShortChangesNothing)
+{
+    const TSandbox Files;
+    Files.Write("a", "old");
+    rlimit Before{};
+    ::getrlimit(RLIMIT_FSIZE, &Before);
+    const rlimit Small{100, Before.rlim_max};
+
+    ::setrlimit(RLIMIT_FSIZE, &Small);
+    for (const size_t Size : {101, 100'000}) {
+        EXPECT_THROW(SaveStringToFile(std::string(Size, 'x'), Files.Path("a")), Exception);
+        EXPECT_THROW(SaveStringToFile(std::string(Size, 'x'), Files.Path("new")), Exception);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &Before);
+
+    EXPECT_EQ(Files.Read("a"), "old");
+    EXPECT_THAT(Files.Names(), ElementsAre("a"));
+}
+
+TEST(SaveStringToFile, RefusesWhatIsNotAFile)
+{
+    const TSandbox Files;
+    for (const QString& Path :
+         {Files.Folder("folder"), Files.Fifo("fifo"), Files.Path("no/folder"), QString()})
+        EXPECT_THROW(SaveStringToFile("x", Path), Exception) << qPrintable(Path);
+    EXPECT_THAT(Files.Names(), ElementsAre("fifo", "folder"));
+}
+
+TEST(ReadOnlyFile, IsNeitherReplacedNorDeleted)
+{
+    const TSandbox Files;
+    const auto ExpectKept = [&](const QString& Name, unsigned Mode) {
+        Files.SetMode(Name, Mode);
+        EXPECT_THROW(SaveStringToFile("new", Files.Path(Name)), Exception);
+        SafeDeleteFile(Files.Path(Name));
+        EXPECT_EQ(Files.Read(Name), "old");
+    };
+    Files.Write("by anyone", "old");
+    ExpectKept("by anyone", 0444);
+
+    const TOrdinaryUser User;
+    Files.Write("by its owner", "old");
+    ExpectKept("by its owner", 0446);
+    SafeDeleteFile(Files.Write("writable"));
+    EXPECT_EQ(Files.Read("writable"), "<missing>");
+}
