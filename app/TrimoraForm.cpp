@@ -62,6 +62,12 @@ void TfrmTrimora::showEvent(QShowEvent* /*Event*/)
     FormShow();
 }
 
+void TfrmTrimora::closeEvent(QCloseEvent* Event)
+{
+    FCloseRequested = FRunning;
+    Event->setAccepted(!FRunning);
+}
+
 void TfrmTrimora::keyPressEvent(QKeyEvent* Event)
 {
     // An Esc held a little too long to dismiss a box must not close the window as well.
@@ -141,6 +147,9 @@ void TfrmTrimora::UIButtonClick(const QObject* Sender)
     case tagNone:
         ShowMessage(rsTagNotAssigned + Sender->objectName());
         break;
+    case tagCompress:
+        ProcessFiles(/*AnalyzeOnly=*/false);
+        break;
     case tagCancel:
         if (FStandalone)
             close();
@@ -159,6 +168,9 @@ void TfrmTrimora::UIButtonClick(const QObject* Sender)
         break;
     case tagClear:
         ClearAllFiles();
+        break;
+    case tagAnalyze:
+        ProcessFiles(/*AnalyzeOnly=*/true);
         break;
     default:
         break;

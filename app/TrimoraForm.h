@@ -1,9 +1,14 @@
 #pragma once
 
+#include "app/BatchRules.h"
 #include "app/FileDialogs.h"
 #include "app/FileListModel.h"
+#include "engine/process.h"
 
 #include "ui_TrimoraForm.h"
+
+#include <atomic>
+#include <memory>
 
 /// The main window. Each of its duties has a source file of its own, named in the groups below.
 class TfrmTrimora : public QWidget, public Ui::frmTrimora
@@ -18,6 +23,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -44,6 +50,27 @@ private:
     // TrimoraFormOptions.cpp: the option pages
     void chkOverwriteClick();
     void BrowseOutputFolder();
+    TOverwriteMode SelectedOverwriteMode() const;
+    QString SelectedCSSTemplate() const;
+
+    // TrimoraFormRun.cpp: "Compress Files" and "Analyze"
+    struct TRun;
+    void ProcessFiles(bool AnalyzeOnly);
+    bool CheckList();
+    bool CheckOutputFolder(const QString& Folder);
+    void ProcessRow(TRun& Run, int Row);
+    bool MayOverwrite(TRun& Run, const QString& Target);
+
+    // TrimoraFormAdapters.cpp: one file through the minifier of its kind
+    TFileResult CompressFile(const QString& InFile, const QString& OutFile);
+    TFileResult CompressHTMLFile(const QString& InFile, const QString& OutFile);
+    TFileResult CompressJSFile(const QString& InFile, const QString& OutFile);
+    TFileResult CompressCSSFile(const QString& InFile, const QString& OutFile);
+    void RunProcess();
+    void ProcessFinished(quint32 ExitCode); ///< on the worker thread
+
+    /// Events are being handled in the middle of other work, so no command may change the rows.
+    bool IsBusy() const { return FRunning; }
 
     TFileListModel* FFiles = new TFileListModel(this);
     TOpenDialog* dlgOpen = nullptr;           ///< made on first use
@@ -51,4 +78,12 @@ private:
 
     bool FStandalone = false; ///< the window is the application's main window
     QString FAppPath;
+
+    bool FRunning = false;
+    bool FCloseRequested = false; ///< during a run, which ends first
+    TOverwriteMode FOverwriteMode = omPrompt;
+
+    std::unique_ptr<TProcess> FProcess;
+    quint32 FExitCode = 0; ///< belongs to the worker thread while FProcessRunning is set
+    std::atomic<bool> FProcessRunning = false;
 };

@@ -13,6 +13,8 @@ void TfrmTrimora::AddFile(const QString& FileName)
 
 void TfrmTrimora::AddFiles()
 {
+    if (IsBusy())
+        return;
     if (!dlgOpen) {
         dlgOpen = new TOpenDialog(this);
         dlgOpen->setDirectory(FAppPath);
@@ -37,6 +39,8 @@ void TfrmTrimora::AddAcceptedFiles(const QStringList& Paths)
 
 void TfrmTrimora::RemoveSelectedFiles()
 {
+    if (IsBusy())
+        return;
     if (AskYesNo(this, rsRemoveSelected.Title, rsRemoveSelected.Text)) {
         lvFiles->RemoveSelectedRows();
         lblTotalSaved->hide();
@@ -46,7 +50,7 @@ void TfrmTrimora::RemoveSelectedFiles()
 
 void TfrmTrimora::ClearAllFiles()
 {
-    if (!AskYesNo(this, rsClearAll.Title, rsClearAll.Text))
+    if (IsBusy() || !AskYesNo(this, rsClearAll.Title, rsClearAll.Text))
         return;
     lvFiles->clearSelection();
     FFiles->removeRows(0, FFiles->rowCount());
@@ -73,5 +77,6 @@ void TfrmTrimora::lvFilesKeyUp(int Key)
 
 void TfrmTrimora::lvFilesColumnClick(int Column)
 {
-    lvFiles->Sort(SortStateAfterClick(lvFiles->SortState(), Column));
+    if (!IsBusy())
+        lvFiles->Sort(SortStateAfterClick(lvFiles->SortState(), Column));
 }

@@ -24,3 +24,17 @@ void TfrmTrimora::BrowseOutputFolder()
     if (const QString Folder = sfdOutput->Execute(StartFolder); !Folder.isEmpty())
         txtOutputFolder->setText(IncludeTrailingSeparator(Folder));
 }
+
+TOverwriteMode TfrmTrimora::SelectedOverwriteMode() const
+{
+    if (rbSaveIgnore->isChecked())
+        return omIgnore;
+    return rbSaveOverwrite->isChecked() ? omReplace : omPrompt;
+}
+
+QString TfrmTrimora::SelectedCSSTemplate() const
+{
+    if (rbCSSLow->isChecked())
+        return "--template=low";
+    return rbCSSHighest->isChecked() ? "--template=highest" : "--template=high";
+}

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/ModalResult.h"
+
 #include <QMessageBox>
 
 // All boxes are modal and show their text as it is, never as markup.
 // One that is given no owner belongs to the main window.
-
-enum TModalResult { mrNone, mrOk, mrCancel, mrYes, mrNo, mrNoToAll, mrYesToAll };
 
 QString ApplicationTitle();
 void SetApplicationTitle(const QString& Title);

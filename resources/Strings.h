@@ -26,5 +26,22 @@ inline constexpr TMessage rsUnsupportedFormat{
     "Unsupported File Format",
     "The following files were not added because they are an unsupported file format: \n\n"};
 
+inline constexpr TMessage rsNoFiles{"No Files", "No Files to process."};
+inline constexpr TMessage rsOutputFolderMissing{"Output Folder Missing", "Please specify the output folder."};
+inline constexpr TMessage rsBadOutputFolder{
+    "Bad Output Folder",
+    "The output folder is the same as one or more of the input files, please choose another output folder."};
+inline constexpr auto rsNoTempFolder = "Unable to create temp folder:\n\n";
+inline constexpr auto rsOverwriteQuestion = "File already exists, overwrite file?\n";
+inline constexpr auto rsTotalSaved = "Total Saved: ";
+
 inline constexpr auto rsNoValue = "-";
 inline constexpr auto rsUnprocessed = "Unprocessed";
+inline constexpr auto rsWaiting = "Waiting...";
+inline constexpr auto rsCompressing = "Compressing...";
+inline constexpr auto rsCompleted = "Completed";
+inline constexpr auto rsAnalyzed = "Analyzed";
+inline constexpr auto rsError = "Error";
+inline constexpr auto rsSkipped = "Skipped";
+inline constexpr auto rsUnknownFormat = "Unknown File Format";
+inline constexpr auto rsCanceled = "Canceled";
