@@ -28,6 +28,10 @@ TFileListView::TFileListView(QWidget* AOwner) : QTreeView(AOwner)
         ShowSortState(); // the header has just moved its arrow by rules of its own
         emit ColumnClick(Column);
     });
+
+    FLayoutPause.setSingleShot(true);
+    FLayoutPause.setInterval(100);
+    connect(&FLayoutPause, &QTimer::timeout, this, &TFileListView::ShowNewRows);
 }
 
 void TFileListView::setModel(QAbstractItemModel* Model)
@@ -60,6 +64,20 @@ void TFileListView::RemoveSelectedRows()
             model()->removeRows(First, End - First);
         End = First;
     }
+}
+
+void TFileListView::ShowNewRows()
+{
+    scheduleDelayedItemsLayout();
+}
+
+// QTreeView lays out all rows anew for each new one, which would make a folder search quadratic.
+void TFileListView::rowsInserted(const QModelIndex& Parent, int First, int Last)
+{
+    if (FLayoutPause.isActive())
+        return;
+    QTreeView::rowsInserted(Parent, First, Last);
+    FLayoutPause.start();
 }
 
 void TFileListView::keyPressEvent(QKeyEvent* Event)

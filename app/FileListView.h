@@ -2,6 +2,7 @@
 
 #include "app/FileListSort.h"
 
+#include <QTimer>
 #include <QTreeView>
 
 /// The file list as a flat report. It orders and removes rows only when told to.
@@ -18,11 +19,15 @@ public:
     void Sort(TSortState State);
     void RemoveSelectedRows();
 
+    /// While rows stream in they are shown ten times a second. This shows the last ones at once.
+    void ShowNewRows();
+
 signals:
     void ColumnClick(int Column);
     void KeyUp(int Key);
 
 protected:
+    void rowsInserted(const QModelIndex& Parent, int First, int Last) override;
     void keyPressEvent(QKeyEvent* Event) override;
     void keyReleaseEvent(QKeyEvent* Event) override;
 
@@ -30,4 +35,5 @@ private:
     void ShowSortState();
 
     TSortState FSortState;
+    QTimer FLayoutPause;
 };

@@ -101,6 +101,12 @@ void TfrmTrimora::BindEvents()
     connect(lvFiles, &TFileListView::ColumnClick, this, &TfrmTrimora::lvFilesColumnClick);
     connect(lvFiles->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TfrmTrimora::lvFilesSelectItem);
+
+    zelDragFromShell1->NotifyEachFile = false;
+    zelDragFromShell1->OnShellDragDropDone = [this](QObject*) { zelDragFromShell1ShellDragDropDone(); };
+    ffDialog->OnFound = [this](QObject*, const QString& Folder, TSearchRec& FileInfo) {
+        ffDialogFound(Folder, FileInfo);
+    };
 }
 
 void TfrmTrimora::FormCreate()

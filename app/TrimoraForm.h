@@ -4,6 +4,8 @@
 #include "app/FileDialogs.h"
 #include "app/FileListModel.h"
 #include "engine/process.h"
+#include "support/zelDragFromShell.h"
+#include "support/zelFileFinderDialog.h"
 
 #include "ui_TrimoraForm.h"
 
@@ -47,6 +49,10 @@ private:
     void lvFilesKeyUp(int Key);
     void lvFilesColumnClick(int Column);
 
+    // TrimoraFormDrop.cpp: dropped files and folders
+    void zelDragFromShell1ShellDragDropDone();
+    void ffDialogFound(const QString& Folder, const TSearchRec& FileInfo);
+
     // TrimoraFormOptions.cpp: the option pages
     void chkOverwriteClick();
     void BrowseOutputFolder();
@@ -70,15 +76,18 @@ private:
     void ProcessFinished(quint32 ExitCode); ///< on the worker thread
 
     /// Events are being handled in the middle of other work, so no command may change the rows.
-    bool IsBusy() const { return FRunning; }
+    bool IsBusy() const { return FRunning || FSearching; }
 
     TFileListModel* FFiles = new TFileListModel(this);
+    TzelDragFromShell* zelDragFromShell1 = new TzelDragFromShell(this);
+    TzelFileFinderDialog* ffDialog = new TzelFileFinderDialog(this);
     TOpenDialog* dlgOpen = nullptr;           ///< made on first use
     TSelectFolderDialog* sfdOutput = nullptr; ///< made on first use
 
     bool FStandalone = false; ///< the window is the application's main window
     QString FAppPath;
 
+    bool FSearching = false;
     bool FRunning = false;
     bool FCloseRequested = false; ///< during a run, which ends first
     TOverwriteMode FOverwriteMode = omPrompt;

@@ -1,11 +1,10 @@
 #include "engine/HTMLRoles.h"
 
 #include "engine/CSSTokens.h"
-#include "engine/HTMLTags.h"
+#include "engine/HTMLOpenElements.h"
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 namespace {
 
@@ -168,7 +167,8 @@ private:
     void ReadText(size_t From, size_t To)
     {
         const size_t First = CollapsibleSpace.Skip(FPage.substr(0, To), From);
-        Mark(From, First, roUnseen);
+        if (!FOpen.SpaceShapesTheTree())
+            Mark(From, First, roUnseen);
         if (First == To)
             return;
         const size_t End = TrimmedEnd(FPage, First, To);
@@ -245,13 +245,19 @@ private:
         switch (Tag.Traits->Layout) {
         case tlInline:
             return NoteContent(Tag.Start, Tag.End);
+        case tlFormatting:
+            if (Tag.Closing)
+                FOpen.CloseFormatting(*Tag.Traits);
+            else if (!Tag.SelfClosing || FForeignDepth == 0)
+                FOpen.OpenFormatting(*Tag.Traits);
+            return NoteContent(Tag.Start, Tag.End);
         case tlHead:
             return NoteHeadItem(Tag.Start, Tag.End);
         case tlBreak:
             return Tag.Hidden ? NoteContent(Tag.Start, Tag.End) : NoteBoundary();
         case tlTablePart:
             // A browser ignores a cell outside a table; but a fragment may be meant to go into one.
-            if (FWholePage && FOpenBlocks[&TraitsOfTag("table")].empty())
+            if (FWholePage && !FOpen.InTable())
                 return;
             return NoteBlock(Tag);
         case tlBlock:
@@ -265,13 +271,11 @@ private:
 
     void NoteBlock(const TTag& Tag)
     {
-        std::vector<bool>& Open = FOpenBlocks[Tag.Traits];
         bool Hidden = Tag.Hidden;
         if (!Tag.Closing) {
-            Open.push_back(Hidden);
-        } else if (!Open.empty()) {
-            Hidden = Open.back();
-            Open.pop_back();
+            FOpen.OpenBlock(*Tag.Traits, Hidden);
+        } else if (const auto Closed = FOpen.CloseBlock(*Tag.Traits)) {
+            Hidden = Closed->Hidden;
         } else if (Tag.Traits->Name != "p") {
             return; // a browser ignores a stray closing tag, but makes a paragraph of "</p>"
         }
@@ -336,8 +340,7 @@ private:
     bool FInHead = true;        ///< nothing of the body has come yet
     bool FWholePage = false;    ///< not a fragment
 
-    /// For each kind of block, whether those now open are hidden.
-    std::unordered_map<const TTagTraits*, std::vector<bool>> FOpenBlocks;
+    TOpenElements FOpen;
     size_t FForeignDepth = 0;
     size_t FPreDepth = 0;
     size_t FPreStart = 0;

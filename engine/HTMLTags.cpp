@@ -34,6 +34,11 @@ constexpr TTagTraits Tags[] = {
     {"script", tlHead, tcScript}, {"style", tlHead, tcStyle}, {"title", tlHead, tcText},
 
     {"body", tlIgnored}, {"head", tlIgnored}, {"html", tlIgnored},
+
+    {"a", tlFormatting}, {"b", tlFormatting}, {"big", tlFormatting}, {"code", tlFormatting},
+    {"em", tlFormatting}, {"font", tlFormatting}, {"i", tlFormatting}, {"nobr", tlFormatting},
+    {"s", tlFormatting}, {"small", tlFormatting}, {"strike", tlFormatting}, {"strong", tlFormatting},
+    {"tt", tlFormatting}, {"u", tlFormatting},
 };
 // clang-format on
 

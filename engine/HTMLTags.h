@@ -6,11 +6,12 @@
 /// What a tag means for the white space beside it.
 enum TTagLayout {
     tlInline,
-    tlBlock,     ///< a block or list tag: white space beside it cannot show
-    tlTablePart, ///< the same, inside a table
-    tlBreak,     ///< the same, and it needs no partner
-    tlHead,      ///< takes no room in the head; elsewhere it counts as inline
-    tlIgnored,   ///< the page's frame, which a browser ignores in the middle of a text
+    tlFormatting, ///< inline, and reopened by a browser when its parent closes first
+    tlBlock,      ///< a block or list tag: white space beside it cannot show
+    tlTablePart,  ///< the same, inside a table
+    tlBreak,      ///< the same, and it needs no partner
+    tlHead,       ///< takes no room in the head; elsewhere it counts as inline
+    tlIgnored,    ///< the page's frame, which a browser ignores in the middle of a text
 };
 
 /// How a browser reads what follows the opening tag.

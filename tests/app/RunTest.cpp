@@ -1,4 +1,5 @@
 #include "support/zelFiles.h"
+#include "tests/harness/Drop.h"
 #include "tests/harness/WindowTest.h"
 
 #include <QHeaderView>
@@ -286,6 +287,7 @@ TEST_F(Runs, MeanwhileRowsAndDestinationAreFixedButOptionsAreNot)
             EXPECT_TRUE(Button->isEnabled());
             Click(Button);
         }
+        DropFiles(Form, {Files.Write("dropped.js")});
         ClickHeader(colFileName);
         EXPECT_EQ(Form.lvFiles->header()->sortIndicatorSection(), -1);
         Click(Form.chkOverwrite);
