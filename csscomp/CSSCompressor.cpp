@@ -70,11 +70,12 @@ bool OpensBlock(std::string_view Sheet, size_t At)
     return false;
 }
 
-/// A browser heeds this rule only as the very first bytes, spelled exactly so.
-bool DeclaresCharset(std::string_view Sheet)
+/// A browser heeds a mark or a charset rule only as the very first bytes, spelled exactly so.
+bool DeclaresEncoding(std::string_view Sheet)
 {
     constexpr std::string_view Start = "@charset \"";
-    return Sheet.starts_with(Start) && MatchesAt(Sheet, Sheet.find('"', Start.size()), "\";");
+    return Sheet.starts_with(Utf8Mark) || HasUtf16Mark(Sheet) ||
+           (Sheet.starts_with(Start) && MatchesAt(Sheet, Sheet.find('"', Start.size()), "\";"));
 }
 
 class TCompressor
@@ -245,7 +246,7 @@ std::string CompressCSS(std::string_view Sheet, TCSSTemplate Template)
     std::string Text = TCompressor(Sheet.substr(HasMark ? Utf8Mark.size() : 0), Template).Run();
     if (HasMark)
         Text.insert(0, Utf8Mark);
-    else if (DeclaresCharset(Text) && !DeclaresCharset(Sheet))
-        Text.insert(0, 1, ' '); // an idle rule must not come to life
+    else if (DeclaresEncoding(Text) && !DeclaresEncoding(Sheet))
+        Text.insert(0, 1, ' '); // what was idle behind a comment must not come to life
     return Text;
 }

@@ -58,6 +58,7 @@ TEST(CSS, KeepsWhatMeansSomething)
                                      {"a{b:c(;})}"},
                                      {"a{b:\\\n}"},
                                      {"@charset \"x\";"},
+                                     {"\n\uFEFFa{}", " \uFEFFa{}"},
                                      {"/**/@charset \"x\";", " @charset \"x\";"},
                                      {"a/* c */b{c:1/* */px 1/**/.5 d/**/(e) f//**/*g}",
                                       "a/**/b{c:1/**/px 1/**/.5 d/**/(e) f//**/*g}"},
