@@ -111,3 +111,12 @@ QString PrepareTempFolder(const std::vector<TFileRow>& Rows, const QString& Outp
     }
     return {};
 }
+
+bool PrepareTempTarget(const QString& Target)
+{
+    if (!MakePrivateFolder(ExtractFilePath(Target)))
+        return false;
+    if (IsLink(Target))
+        SafeDeleteFile(Target);
+    return true;
+}

@@ -53,3 +53,7 @@ QStringList TempFolderPlaces();
 /// Makes the first place that it can the user's private folder; empty when there is none.
 /// As the folder is deleted after the run, one that holds a row's file or the output folder won't do.
 QString PrepareTempFolder(const std::vector<TFileRow>& Rows, const QString& OutputFolder);
+
+/// Makes sure that a target in the temporary folder can be written without harm: another instance
+/// may have deleted the folder meanwhile, and a link left in it would lead the output elsewhere.
+bool PrepareTempTarget(const QString& Target);

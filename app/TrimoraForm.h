@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/BatchRules.h"
-#include "app/FileDialogs.h"
 #include "app/FileListModel.h"
+#include "app/OpenDialog.h"
 #include "engine/process.h"
 #include "support/zelDragFromShell.h"
 #include "support/zelFileFinderDialog.h"
@@ -81,8 +81,7 @@ private:
     TFileListModel* FFiles = new TFileListModel(this);
     TzelDragFromShell* zelDragFromShell1 = new TzelDragFromShell(this);
     TzelFileFinderDialog* ffDialog = new TzelFileFinderDialog(this);
-    TOpenDialog* dlgOpen = nullptr;           ///< made on first use
-    TSelectFolderDialog* sfdOutput = nullptr; ///< made on first use
+    TOpenDialog* dlgOpen = nullptr; ///< made on first use
 
     bool FStandalone = false; ///< the window is the application's main window
     QString FAppPath;

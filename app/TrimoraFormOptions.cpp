@@ -1,5 +1,6 @@
 #include "app/TrimoraForm.h"
 
+#include "app/SelectFolderDialog.h"
 #include "platform/Paths.h"
 
 void TfrmTrimora::chkOverwriteClick()
@@ -19,10 +20,9 @@ void TfrmTrimora::BrowseOutputFolder()
         StartFolder =
             FFiles->Rows().empty() ? FAppPath : ExtractFilePath(FFiles->Rows().front().Info.FileName);
 
-    if (!sfdOutput)
-        sfdOutput = new TSelectFolderDialog(this);
-    if (const QString Folder = sfdOutput->Execute(StartFolder); !Folder.isEmpty())
-        txtOutputFolder->setText(IncludeTrailingSeparator(Folder));
+    TSelectFolderDialog sfdOutput(this, StartFolder);
+    if (sfdOutput.exec() == QDialog::Accepted)
+        txtOutputFolder->setText(IncludeTrailingSeparator(sfdOutput.SelectedFolder()));
 }
 
 TOverwriteMode TfrmTrimora::SelectedOverwriteMode() const

@@ -81,10 +81,8 @@ void TfrmTrimora::ProcessRow(TRun& Run, int Row)
     FFiles->SetCells(Row, {rsCompressing});
     QCoreApplication::processEvents();
 
-    // A link left in the temporary folder would lead the output elsewhere.
-    if (Run.AnalyzeOnly && IsLink(Target))
-        SafeDeleteFile(Target);
-    const bool Safe = !Run.Destination.EndangersInput(Target);
+    const bool Safe =
+        (!Run.AnalyzeOnly || PrepareTempTarget(Target)) && !Run.Destination.EndangersInput(Target);
     const bool Write = Safe && (Run.AnalyzeOnly || !FileExists(Target) || MayOverwrite(Run, Target));
     if (Run.LastAnswer == mrCancel)
         return;
@@ -96,7 +94,7 @@ void TfrmTrimora::ProcessRow(TRun& Run, int Row)
     const TResultCells Cells =
         ResultCells(Result, Run.AnalyzeOnly, InputSize,
                     FileExists(Target) ? std::optional(GetFileSizeByName(Target)) : std::nullopt);
-    if (Run.AnalyzeOnly)
+    if (Run.AnalyzeOnly && Safe)
         SafeDeleteFile(Target);
 
     FFiles->SetCells(Row, Cells);

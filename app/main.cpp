@@ -8,7 +8,7 @@ int main(int /*argc*/, char* argv[])
 {
     // The program takes no arguments, and does not let Qt take any either.
     int ArgumentCount = 1;
-    const QApplication Application(ArgumentCount, argv);
+    QApplication Application(ArgumentCount, argv);
     InitializeApplication();
 
     TfrmTrimora frmTrimora;

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
     benchmark::Initialize(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication Application(argc, argv);
+    QApplication Application(argc, argv);
     InitializeApplication();
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();

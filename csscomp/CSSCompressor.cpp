@@ -30,11 +30,17 @@ char DelimiterOf(const TCSSToken& Token)
     return Token.Kind == ckDelimiter ? Token.Text.front() : '\0';
 }
 
+bool IsCustomName(std::string_view Word)
+{
+    return SkipCSSPrefix(Word, "--") != NotFound;
+}
+
 /// The brackets open within one statement. A closing bracket of the wrong kind closes nothing.
 class TBrackets
 {
 public:
     bool AnyOpen() const { return !FAwaited.empty(); }
+    size_t Depth() const { return FAwaited.size(); }
 
     void Note(char Delimiter)
     {
@@ -129,7 +135,7 @@ private:
         const char Delimiter = DelimiterOf(Token);
         if (FGap.Space || FGap.Comment)
             CloseGap(Delimiter);
-        const bool AfterSemicolon = AtStatementStart() && FLastDelimiter == ';';
+        const bool AfterSemicolon = AtStatementStart() && DelimiterOf(FLastToken) == ';';
         if (AtStatementStart())
             FPlace = PlaceOfStatement(Token);
 
@@ -138,7 +144,8 @@ private:
             FBrackets.Note(Delimiter);
         if (AfterSemicolon && Delimiter == '}' && FLast == laEndedRule)
             FWriter.DropSemicolon();
-        FLastDelimiter = Delimiter;
+        FollowQueriedValue(Delimiter);
+        FLastToken = Token;
         FWriter.Write(Token);
     }
 
@@ -152,10 +159,14 @@ private:
         }
         if (FDepth == 0)
             return plSelector;
-        // An escape may spell the dashes.
-        if (First.Text.starts_with("--") || First.Text.starts_with('\\') || First.Text.starts_with("-\\"))
+        if (IsCustomName(First.Text))
             return plCustomProperty;
-        return OpensBlock(FSheet, FAt) ? plSelector : plProperty;
+        if (OpensBlock(FSheet, FAt))
+            return plSelector;
+        // These two descriptors hold the value of a custom property.
+        return EqualsLower(First.Text, "initial-value") || EqualsLower(First.Text, "result")
+                   ? plCustomProperty
+                   : plProperty;
     }
 
     /// False for a delimiter that begins or ends no block, statement or value.
@@ -177,6 +188,15 @@ private:
         return FLast != laOther;
     }
 
+    /// "style(--a: 1, 2)" is compared with the property as text, so the two must be spaced alike.
+    void FollowQueriedValue(char Delimiter)
+    {
+        if (FBrackets.Depth() < FQueryDepth)
+            FQueryDepth = 0;
+        else if (FQueryDepth == 0 && Delimiter == ':' && IsCustomName(FLastToken.Text))
+            FQueryDepth = FBrackets.Depth();
+    }
+
     bool KeepsLineBreak() const
     {
         return FGap.LineBreak && (FTemplate == ctLow || (FTemplate == ctHigh && FLast == laEndedRule));
@@ -195,7 +215,7 @@ private:
 
     bool SpaceMatters(char Next) const
     {
-        const char Last = FLastDelimiter;
+        const char Last = DelimiterOf(FLastToken);
         if (AtStatementStart())
             return false;
         if (FPlace == plCustomValue) {
@@ -203,8 +223,10 @@ private:
             const bool AtEnd = !FBrackets.AnyOpen() && (Next == ';' || Next == '}' || Next == '!');
             return (FLast == laPropertyColon) == AtEnd;
         }
+        if (FQueryDepth > 0)
+            return true;
         if (NeedsNoSpaceAfter.Has(Last) || NeedsNoSpaceBefore.Has(Next))
-            return FPlace == plCondition && Last == ':'; // "(--a: )"
+            return false;
 
         switch (FPlace) {
         case plSelector: // within brackets, "2n + 1" and "[a ~ =b]" hold no combinators
@@ -231,7 +253,8 @@ private:
     TBrackets FBrackets;
     TPlace FPlace = plSelector;
     TLast FLast = laOpenedBlock;
-    char FLastDelimiter = '\0';
+    TCSSToken FLastToken;
+    size_t FQueryDepth = 0; ///< of the brackets around a queried value; 0 outside one
     TGap FGap;
 };
 
@@ -244,9 +267,15 @@ std::string CompressCSS(std::string_view Sheet, TCSSTemplate Template)
 
     const bool HasMark = Sheet.starts_with(Utf8Mark);
     std::string Text = TCompressor(Sheet.substr(HasMark ? Utf8Mark.size() : 0), Template).Run();
-    if (HasMark)
+    if (HasMark) {
         Text.insert(0, Utf8Mark);
-    else if (DeclaresEncoding(Text) && !DeclaresEncoding(Sheet))
-        Text.insert(0, 1, ' '); // what was idle behind a comment must not come to life
+    } else if (DeclaresEncoding(Text) && !DeclaresEncoding(Sheet)) {
+        // What was idle must not come to life: it gets a blank in front or, without room for one, loses its
+        // own.
+        if (Text.size() < Sheet.size())
+            Text.insert(0, 1, ' ');
+        else
+            Text.erase(Text.find(' '), 1);
+    }
     return Text;
 }

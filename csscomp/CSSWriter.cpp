@@ -101,13 +101,13 @@ void TCSSWriter::WriteEscaped(std::string_view Text, bool InString)
     for (size_t At = Text.find('\\'); At != NotFound; At = Text.find('\\')) {
         const std::string_view Escape = Text.substr(At, SkipCSSEscape(Text, At) - At);
         const bool Hexadecimal = HexDigits.Has(ByteAt(Escape, 1));
-        const size_t LineBreak = FKeepsLines ? Escape.size() : CSSLineBreaks.Find(Escape, 0);
+        const size_t LineBreak = CSSLineBreaks.Find(Escape, 0);
         FText += Text.substr(0, At);
         Text.remove_prefix(At + Escape.size());
 
         if (LineBreak < Escape.size() && Hexadecimal) {
-            FText.append(Escape.substr(0, LineBreak)) += ' ';
-        } else if (LineBreak < Escape.size() && InString) {
+            FText.append(Escape.substr(0, LineBreak)) += FKeepsLines ? '\n' : ' ';
+        } else if (LineBreak < Escape.size() && InString && !FKeepsLines) {
             // A continued line adds nothing to its string, but it did end the escape before it.
             if (FText.size() == FOpenEscapeEnd)
                 FText += ' ';

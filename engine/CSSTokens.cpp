@@ -21,23 +21,6 @@ bool IsEscapeAt(std::string_view Sheet, size_t At)
     return ByteAt(Sheet, At) == '\\' && !CSSLineBreaks.Has(ByteAt(Sheet, At + 1));
 }
 
-/// Whether a word is "url", however it is escaped.
-bool SpellsUrl(std::string_view Word)
-{
-    size_t At = 0;
-    for (const char Wanted : {'u', 'r', 'l'}) {
-        unsigned Code = static_cast<unsigned char>(ByteAt(Word, At));
-        const size_t End = Code == '\\' ? SkipCSSEscape(Word, At) : At + 1;
-        if (Code == '\\' &&
-            std::from_chars(Word.data() + At + 1, Word.data() + End, Code, 16).ec != std::errc())
-            Code = static_cast<unsigned char>(ByteAt(Word, At + 1));
-        if (Code > 'z' || ToLower(static_cast<char>(Code)) != Wanted)
-            return false;
-        At = End;
-    }
-    return At == Word.size();
-}
-
 TExtent ReadComment(std::string_view Sheet, size_t At)
 {
     const size_t Close = Sheet.find("*/", At + 2);
@@ -67,7 +50,7 @@ TExtent ReadWord(std::string_view Sheet, size_t Start)
         Kind = ckEscapedWord;
         At = CSSNameBytes.Skip(Sheet, SkipCSSEscape(Sheet, At));
     }
-    if (ByteAt(Sheet, At) == '(' && SpellsUrl(Sheet.substr(Start, At - Start))) {
+    if (ByteAt(Sheet, At) == '(' && SkipCSSPrefix(Sheet.substr(Start, At - Start), "url") == At - Start) {
         const char First = ByteAt(Sheet, WhiteSpace.Skip(Sheet, At + 1));
         if (First != '"' && First != '\'')
             return ReadAddress(Sheet, At);
@@ -99,6 +82,22 @@ TCSSToken ReadCSSToken(std::string_view Sheet, size_t At)
         return {};
     const auto [Kind, End] = ReadExtent(Sheet, At);
     return {Kind, {&Sheet[At], End - At}};
+}
+
+size_t SkipCSSPrefix(std::string_view Word, std::string_view Lower)
+{
+    size_t At = 0;
+    for (const char Wanted : Lower) {
+        unsigned Code = static_cast<unsigned char>(ByteAt(Word, At));
+        const size_t End = Code == '\\' ? SkipCSSEscape(Word, At) : At + 1;
+        if (Code == '\\' &&
+            std::from_chars(Word.data() + At + 1, Word.data() + End, Code, 16).ec != std::errc())
+            Code = static_cast<unsigned char>(ByteAt(Word, At + 1));
+        if (Code > 'z' || ToLower(static_cast<char>(Code)) != Wanted)
+            return NotFound;
+        At = End;
+    }
+    return At;
 }
 
 size_t SkipCSSEscape(std::string_view Sheet, size_t At)

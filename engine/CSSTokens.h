@@ -27,5 +27,8 @@ inline constexpr TByteSet CSSLineBreaks("\r\n\f");
 /// The token that begins at a position of a style sheet.
 TCSSToken ReadCSSToken(std::string_view Sheet, size_t At);
 
+/// The end of a prefix, given in lower case, in a word that may spell it with escapes; or NotFound.
+size_t SkipCSSPrefix(std::string_view Word, std::string_view Lower);
+
 /// The end of the escape whose backslash stands at `At`.
 size_t SkipCSSEscape(std::string_view Sheet, size_t At);

@@ -1,6 +1,7 @@
 #include "engine/HTMLOpenElements.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,11 @@ bool IsBlock(const TOpenElements::TElement& Element)
     return Element.Traits->Layout != tlFormatting;
 }
 
+bool NeedsClosingTag(const TOpenElements::TElement& Element)
+{
+    return IsBlock(Element) && Element.Traits->Name != "p" && Element.Traits->Name != "option";
+}
+
 bool IsTable(const TOpenElements::TElement& Element)
 {
     return Element.Traits->Name == "table";
@@ -33,12 +39,12 @@ bool IsTable(const TOpenElements::TElement& Element)
 
 void TOpenElements::OpenBlock(const TTagTraits& Traits, bool Hidden)
 {
-    for (;;) {
-        const auto Parent = std::find_if(FOpen.rbegin(), FOpen.rend(), IsBlock);
-        if (Parent == FOpen.rend() || !Closes(Traits, *Parent->Traits))
-            break;
-        Close(std::prev(Parent.base()));
-    }
+    // A form within a form is ignored.
+    if (Traits.Name == "form" && std::exchange(FInForm, true))
+        FTangled = true;
+    for (auto Parent = InnermostBlock(); Parent != FOpen.end() && Closes(Traits, *Parent->Traits);
+         Parent = InnermostBlock())
+        Close(Parent);
     if (Traits.Name != "col") // it has no content
         Push({&Traits, Hidden});
 }
@@ -46,8 +52,16 @@ void TOpenElements::OpenBlock(const TTagTraits& Traits, bool Hidden)
 std::optional<TOpenElements::TElement> TOpenElements::CloseBlock(const TTagTraits& Traits)
 {
     const auto Found = FindInScope(Traits);
-    if (Found == FOpen.end())
+    if (Traits.Name == "form") {
+        FInForm = false;
+        // Unlike other blocks, a form leaves those within it open.
+        FTangled = FTangled || (Found != FOpen.end() && std::any_of(Found + 1, FOpen.end(), NeedsClosingTag));
+    }
+    if (Found == FOpen.end()) {
+        // The closing tag of one heading closes any other.
+        FTangled = FTangled || (Traits.Name.size() == 2 && Traits.Name.front() == 'h');
         return std::nullopt;
+    }
     const TElement Closed = *Found;
     Close(Found);
     return Closed;
@@ -66,6 +80,16 @@ void TOpenElements::CloseFormatting(const TTagTraits& Traits)
         Close(Found);
 }
 
+void TOpenElements::NoteText()
+{
+    // Text that stands in a table but in no cell is moved in front of it, next to any text there.
+    const auto Parent = InnermostBlock();
+    if (Parent == FOpen.end() || !(IsTable(*Parent) || Parent->Traits->Layout == tlTablePart))
+        return;
+    const std::string_view Name = Parent->Traits->Name;
+    FTangled = FTangled || (Name != "td" && Name != "th" && Name != "caption");
+}
+
 bool TOpenElements::InTable() const
 {
     return std::any_of(FOpen.rbegin(), FOpen.rend(), IsTable);
@@ -76,7 +100,13 @@ void TOpenElements::Push(const TElement& Element)
     if (FOpen.size() < MaxDepth)
         FOpen.push_back(Element);
     else
-        FTooDeep = true;
+        FTangled = true;
+}
+
+TOpenElements::TPosition TOpenElements::InnermostBlock()
+{
+    const auto Found = std::find_if(FOpen.rbegin(), FOpen.rend(), IsBlock);
+    return Found != FOpen.rend() ? std::prev(Found.base()) : FOpen.end();
 }
 
 /// A closing tag inside a table cannot reach an element outside it.

@@ -22,19 +22,26 @@ public:
     void OpenFormatting(const TTagTraits& Traits);
     void CloseFormatting(const TTagTraits& Traits);
 
+    void NoteText();
+
     bool InTable() const;
 
     /// In "<p><b>a</p> <div>", the blank makes a browser reopen the b element around the div.
-    bool SpaceShapesTheTree() const { return FAnyOutlived || FTooDeep; }
+    bool SpaceShapesTheTree() const { return FAnyOutlived; }
+
+    /// The markup is such that a browser moves or ignores parts of it: no tag is a safe boundary.
+    bool IsTangled() const { return FTangled; }
 
 private:
     using TPosition = std::vector<TElement>::iterator;
 
     void Push(const TElement& Element);
+    TPosition InnermostBlock();
     TPosition FindInScope(const TTagTraits& Traits);
     void Close(TPosition Element);
 
     std::vector<TElement> FOpen;
     bool FAnyOutlived = false;
-    bool FTooDeep = false;
+    bool FInForm = false;
+    bool FTangled = false;
 };

@@ -28,48 +28,59 @@ bool SkipToClosingTag(std::string_view Text, size_t& Index, std::string_view Clo
     return Found != NotFound;
 }
 
-/// Marks the tags that a rule like "<em>" to "<i>" and the rule for its closing tag may rename:
-/// both tags of an element or neither, and none that is entangled with an element of the new name.
+struct TTagHead {
+    const TTagTraits* Traits;
+    bool Closing;
+    bool Bare; ///< ">" follows the name at once
+};
+
+TTagHead ReadTagHead(std::string_view Text, size_t At)
+{
+    constexpr size_t Enough = 16; // for any name that matters here
+    const TTagReader Reader(Text.substr(0, At + Enough), At);
+    const size_t NameEnd = At + (Reader.IsClosing() ? 2 : 1) + Reader.Name().size();
+    return {&TraitsOfTag(Reader.Name()), Reader.IsClosing(), ByteAt(Text, NameEnd) == '>'};
+}
+
+/// Marks the tags that a rule like "<em>" to "<i>" and the rule for its closing tag may rename: both
+/// tags of an element or neither, and none that is entangled with a table or an element of the new name.
 void MarkRenamedTags(TWorkingCopy& Copy, const TReplaceRule& Rule)
 {
     const std::string_view Text = Copy.Text;
-    const std::string_view OldOpening = Rule.Find.substr(0, Rule.Find.size() - 1);
-    const std::string_view NewOpening = Rule.Repl.substr(0, Rule.Repl.size() - 1);
-    const std::string OldClosing = std::string("</").append(OldOpening.substr(1));
-    const std::string NewClosing = std::string("</").append(NewOpening.substr(1));
+    const TTagTraits* const Old = ReadTagHead(Rule.Find, 0).Traits;
+    const TTagTraits* const New = ReadTagHead(Rule.Repl, 0).Traits;
+    const TTagTraits* const Table = &TraitsOfTag("table");
 
-    // The open elements of both names. Tags in comments pair up among themselves.
+    // Where the open elements of those three kinds begin. Tags in comments pair up among themselves.
     std::deque<std::uint32_t> OpenInPage;
     std::deque<std::uint32_t> OpenInComments;
     size_t ProtectedEnd = 0;
     for (size_t At = Text.find('<'); At != NotFound; At = Text.find('<', At + 1)) {
-        if (const auto CloseTag = ProtectedBlockAt(Text, At, Rule); At >= ProtectedEnd && !CloseTag.empty())
-            SkipToClosingTag(Text, ProtectedEnd = At, CloseTag);
-        if (!Copy.Has(At, roTagStart | roComment))
+        if (const auto CloseTag = ProtectedBlockAt(Text, At, Rule); At >= ProtectedEnd && !CloseTag.empty()) {
+            ProtectedEnd = At;
+            SkipToClosingTag(Text, ProtectedEnd, CloseTag);
+        }
+        auto& Open = Copy.Has(At, roComment) ? OpenInComments : OpenInPage;
+        if (!Copy.Has(At, roTagStart | roComment) || !TTagReader::StartsAt(Text, At) ||
+            (Open.empty() && !MatchesAt(Text, At, Rule.Find.substr(0, 3))))
+            continue;
+        const TTagHead Tag = ReadTagHead(Text, At);
+        if (Tag.Traits != Old && Tag.Traits != New && Tag.Traits != Table)
             continue;
 
-        auto& Open = Copy.Has(At, roComment) ? OpenInComments : OpenInPage;
-        const auto WillMatch = [&](std::string_view Start) {
-            return At >= ProtectedEnd && ByteAt(Text, At + Start.size()) == '>';
-        };
-        const bool ClosesOld = IsTagAt(Text, At, OldClosing);
-        if (IsTagAt(Text, At, OldOpening)) {
+        const bool Matches = Tag.Traits == Old && Tag.Bare && At >= ProtectedEnd;
+        if (!Tag.Closing) {
             Open.push_back(At);
-            if (WillMatch(OldOpening))
-                Copy.Roles[At] |= roRename;
-        } else if (Open.empty()) {
-            continue;
-        } else if (IsTagAt(Text, At, NewOpening)) {
-            Open.push_back(At);
-        } else if (ClosesOld || IsTagAt(Text, At, NewClosing)) {
-            const bool Nested = ClosesOld == IsTagAt(Text, Open.back(), OldOpening);
-            if (Nested && ClosesOld && WillMatch(OldClosing) && Copy.Has(Open.back(), roRename)) {
-                Copy.Roles[At] |= roRename;
-                Open.pop_back();
-                continue;
-            }
-            for (size_t Count = Nested ? 1 : Open.size(); Count > 0; --Count, Open.pop_back())
+            Copy.Roles[At] |= Matches ? roRename : 0;
+        } else if (ReadTagHead(Text, Open.back()).Traits != Tag.Traits) {
+            for (; !Open.empty(); Open.pop_back())
                 Copy.Roles[Open.back()] &= ~roRename;
+        } else {
+            if (Matches && Copy.Has(Open.back(), roRename))
+                Copy.Roles[At] |= roRename;
+            else
+                Copy.Roles[Open.back()] &= ~roRename;
+            Open.pop_back();
         }
     }
 }

@@ -45,6 +45,14 @@ bool IsJavaScriptType(std::string_view Type)
                        [Type](std::string_view Known) { return EqualsLower(Type, Known); });
 }
 
+/// Whether an attribute takes a block out of the text around it, so that it is no boundary.
+bool HidesBlock(const THTMLAttribute& Attribute)
+{
+    const auto Holds = [&](std::string_view Word) { return FindLower(Attribute.Value, Word, 0) != NotFound; };
+    return EqualsLower(Attribute.Name, "hidden") || EqualsLower(Attribute.Name, "popover") ||
+           (EqualsLower(Attribute.Name, "style") && Holds("display") && (Holds("none") || Holds("inline")));
+}
+
 // Each of these gives the end of the page when it finds nothing.
 
 size_t FindAfter(std::string_view Page, std::string_view Marker, size_t From)
@@ -132,6 +140,8 @@ public:
         }
         if (FPreDepth > 0)
             Mark(FPreStart, FPage.size(), roPre);
+        if (FOpen.IsTangled())
+            Unmark(0, FPage.size(), roUnseen);
         return std::move(FRoles);
     }
 
@@ -141,11 +151,16 @@ private:
         std::for_each(FRoles.data() + From, FRoles.data() + To, [Role](std::uint8_t& Bits) { Bits |= Role; });
     }
 
+    void Unmark(size_t From, size_t To, THTMLRole Role)
+    {
+        std::for_each(FRoles.data() + From, FRoles.data() + To,
+                      [Role](std::uint8_t& Bits) { Bits &= ~Role; });
+    }
+
     void NoteContent(size_t From, size_t To)
     {
         if (!FAfterBoundary)
-            std::for_each(FRoles.data() + FGapStart, FRoles.data() + From,
-                          [](std::uint8_t& Bits) { Bits &= ~roUnseen; });
+            Unmark(FGapStart, From, roUnseen);
         FGapStart = To;
         FAfterBoundary = FInHead = false;
     }
@@ -172,6 +187,7 @@ private:
         if (First == To)
             return;
         const size_t End = TrimmedEnd(FPage, First, To);
+        FOpen.NoteText();
         NoteContent(First, End);
         Mark(End, To, roUnseen);
     }
@@ -204,8 +220,6 @@ private:
         NoteLayout(Tag);
         const TTagContent Content = Tag.Traits->Content;
         if (Tag.Closing) {
-            if (Content == tcPreformatted && FPreDepth > 0 && --FPreDepth == 0)
-                Mark(FPreStart, Start, roPre);
             if (Content == tcForeign && FForeignDepth > 0)
                 --FForeignDepth;
             return Tag.End;
@@ -223,7 +237,7 @@ private:
         while (const auto Attribute = Reader.NextAttribute()) {
             if (Attribute->Quote)
                 Mark(Attribute->ValueAt, Attribute->ValueAt + Attribute->Value.size(), roData);
-            if (EqualsLower(Attribute->Name, "hidden"))
+            if (HidesBlock(*Attribute))
                 Tag.Hidden = true;
             else if (!Tag.Type && EqualsLower(Attribute->Name, "type"))
                 Tag.Type = Attribute->Value;
@@ -244,6 +258,11 @@ private:
     {
         switch (Tag.Traits->Layout) {
         case tlInline:
+            // Beside a wbr tag a line break shows as nothing, but a blank shows.
+            if (Tag.Traits->Name == "wbr") {
+                Mark(TrimmedEnd(FPage, 0, Tag.Start), Tag.Start, roData);
+                Mark(Tag.End, CollapsibleSpace.Skip(FPage, Tag.End), roData);
+            }
             return NoteContent(Tag.Start, Tag.End);
         case tlFormatting:
             if (Tag.Closing)
@@ -276,6 +295,8 @@ private:
             FOpen.OpenBlock(*Tag.Traits, Hidden);
         } else if (const auto Closed = FOpen.CloseBlock(*Tag.Traits)) {
             Hidden = Closed->Hidden;
+            if (Tag.Traits->Content == tcPreformatted && --FPreDepth == 0)
+                Mark(FPreStart, Tag.Start, roPre);
         } else if (Tag.Traits->Name != "p") {
             return; // a browser ignores a stray closing tag, but makes a paragraph of "</p>"
         }

@@ -12,7 +12,7 @@ constexpr TTagTraits Tags[] = {
     {"address", tlBlock}, {"article", tlBlock}, {"aside", tlBlock}, {"blockquote", tlBlock},
     {"center", tlBlock}, {"details", tlBlock}, {"div", tlBlock}, {"fieldset", tlBlock},
     {"figcaption", tlBlock}, {"figure", tlBlock}, {"footer", tlBlock}, {"form", tlBlock},
-    {"frameset", tlBlock}, {"h1", tlBlock}, {"h2", tlBlock}, {"h3", tlBlock}, {"h4", tlBlock},
+    {"h1", tlBlock}, {"h2", tlBlock}, {"h3", tlBlock}, {"h4", tlBlock},
     {"h5", tlBlock}, {"h6", tlBlock}, {"header", tlBlock}, {"hgroup", tlBlock}, {"legend", tlBlock},
     {"main", tlBlock}, {"nav", tlBlock}, {"p", tlBlock}, {"search", tlBlock}, {"section", tlBlock},
     {"summary", tlBlock},
@@ -24,11 +24,13 @@ constexpr TTagTraits Tags[] = {
     {"tbody", tlTablePart}, {"td", tlTablePart}, {"tfoot", tlTablePart}, {"th", tlTablePart},
     {"thead", tlTablePart}, {"tr", tlTablePart},
 
-    {"br", tlBreak}, {"frame", tlBreak}, {"hr", tlBreak},
+    {"br", tlBreak}, {"hr", tlBreak},
 
     {"listing", tlBlock, tcPreformatted}, {"pre", tlBlock, tcPreformatted},
     {"plaintext", tlBlock, tcVerbatimToEnd}, {"xmp", tlBlock, tcVerbatim},
     {"textarea", tlInline, tcVerbatim}, {"math", tlInline, tcForeign}, {"svg", tlInline, tcForeign},
+    {"iframe", tlInline, tcText}, {"noembed", tlInline, tcText}, {"noframes", tlInline, tcText},
+    {"wbr", tlInline},
 
     {"base", tlHead}, {"link", tlHead}, {"meta", tlHead}, {"noscript", tlHead}, {"template", tlHead},
     {"script", tlHead, tcScript}, {"style", tlHead, tcStyle}, {"title", tlHead, tcText},

@@ -86,6 +86,9 @@ void TJavaScriptContext::Word(std::string_view Text)
     if (FExpect == exOperator && FLast != laDeclare && FLast != laAsyncOperand && Keyword != kwOperator)
         PopIf(opDeclaration);
 
+    if (FLast == laDeclare && (Keyword == kwAsync || Keyword == kwImport || Keyword == kwDeclare))
+        return Name();
+
     switch (Keyword) {
     case kwNone:
         return Name();
@@ -175,7 +178,8 @@ void TJavaScriptContext::OpenBracket()
 
 void TJavaScriptContext::OpenBrace()
 {
-    if (AtOperand() && FLast != laArrow)
+    // After "with", the braces hold the attributes that end an import.
+    if (AtOperand() && FLast != laArrow && FLast != laHead)
         return OpenBracket();
     FOpen.push_back(FExpect == exOperator && PopIf(opAwaitsBody) ? opFunctionValue : opBlock);
     Advance(exStatement);

@@ -77,7 +77,19 @@ bool MayFollowRegex(std::string_view Text, size_t At)
     if (MatchesAt(Text, At, "/ ") || (ByteAt(Text, At) == '*' && ByteAt(Text, At + 1) != '/'))
         return false; // the slash opens a comment
     At = Blanks.Skip(Text, Flags.Skip(Text, At));
-    return !Unlikely.Has(ByteAt(Text, At)) || MatchesAt(Text, At, "instanceof");
+    return !Unlikely.Has(ByteAt(Text, At)) || MatchesAt(Text, At, "in ") || MatchesAt(Text, At, "instanceof");
+}
+
+/// In Shift JIS, Big5 and GBK the second byte of a character may be that of a backslash. Before a
+/// quote, where the string ends then depends on an encoding that is not known.
+bool HasAmbiguousEscape(std::string_view Text)
+{
+    static constexpr TByteSet Decisive("\"'\\");
+    for (size_t At = Text.find('\\', 1); At != NotFound; At = Text.find('\\', At + 1)) {
+        if (BeyondAscii.Has(Text[At - 1]) && Decisive.Has(ByteAt(Text, At + 1)))
+            return !QByteArrayView(Text).isValidUtf8();
+    }
+    return false;
 }
 
 /// One pass over a script. Whatever it does not drop is copied, in ranges.
@@ -117,7 +129,7 @@ private:
     static void Require(bool Scannable)
     {
         if (!Scannable)
-            throw std::invalid_argument("A literal or comment does not end");
+            throw std::invalid_argument("The script cannot be scanned");
     }
 
     char Peek(size_t Ahead) const { return ByteAt(FSource, FAt + Ahead); }
@@ -273,6 +285,8 @@ private:
         const size_t Start = FAt;
         FAt = PlainWordBytes.Skip(FSource, FAt);
         while (WordBytes.Has(Peek(0)) && LengthOfOtherSpace(FSource, FAt) == 0) {
+            // Any other backslash is no JavaScript, or shows that a regular expression was overlooked.
+            Require(Peek(0) != '\\' || Peek(1) == 'u');
             // The braces of "\u{61}" are part of the name.
             FAt = MatchesAt(FSource, FAt, "\\u{") ? HexDigits.Skip(FSource, FAt + 3) : FAt;
             FAt = PlainWordBytes.Skip(FSource, std::min(FAt + 1, FSource.size()));
@@ -414,7 +428,7 @@ int CompressJavaScript(std::string_view Source, std::string& Dest)
     std::string Minified;
     int Result = 0;
     try {
-        if (!Source.empty() && !HasUtf16Mark(Source)) {
+        if (!Source.empty() && !HasUtf16Mark(Source) && !HasAmbiguousEscape(Source)) {
             Minified.reserve(Source.size() + 1);
             TScanner(Source, Minified).Run();
             Result = 1;

@@ -2,12 +2,16 @@
 
 #include "platform/Paths.h"
 
+#include <QList>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/limits.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +24,21 @@ std::optional<TStatus> StatusOf(const QString& Path, int Flags = 0)
     if (::fstatat(AT_FDCWD, NativePath(Path).constData(), &Status, Flags) != 0)
         return std::nullopt;
     return Status;
+}
+
+void CopyExtendedAttributes(const QByteArray& From, int To)
+{
+    ::fremovexattr(To, "system.posix_acl_access"); // the one that a new file inherits from its folder
+
+    QByteArray Buffer(XATTR_SIZE_MAX, Qt::Uninitialized);
+    const ssize_t ListSize = ::listxattr(From.constData(), Buffer.data(), Buffer.size());
+    if (ListSize <= 0)
+        return;
+    for (const QByteArray& Name : Buffer.first(ListSize - 1).split('\0')) {
+        if (const ssize_t Size = ::getxattr(From.constData(), Name.constData(), Buffer.data(), Buffer.size());
+            Size >= 0)
+            ::fsetxattr(To, Name.constData(), Buffer.constData(), Size, 0);
+    }
 }
 
 } // namespace
@@ -35,6 +54,12 @@ bool FileExists(const QString& Path)
 {
     const auto Status = StatusOf(Path);
     return Status && !S_ISDIR(Status->st_mode);
+}
+
+bool IsRegularFile(const QString& Path)
+{
+    const auto Status = StatusOf(Path);
+    return Status && S_ISREG(Status->st_mode);
 }
 
 bool DirectoryExists(const QString& Path)
@@ -78,6 +103,18 @@ QString ResolveLinks(const QString& Path)
         Current = Folder / fs::read_symlink(Current, Error);
     }
     return {};
+}
+
+void CopyAccessRights(const QString& From, int To)
+{
+    const auto Status = StatusOf(From);
+    if (!Status)
+        return;
+    // Only the superuser may give a file away, but its group may still be ours to set.
+    if (::fchown(To, Status->st_uid, Status->st_gid) != 0)
+        std::ignore = ::fchown(To, static_cast<uid_t>(-1), Status->st_gid);
+    CopyExtendedAttributes(NativePath(From), To);
+    ::fchmod(To, Status->st_mode & ALLPERMS);
 }
 
 bool MakePrivateFolder(const QString& Path)

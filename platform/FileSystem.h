@@ -22,6 +22,8 @@ std::optional<TFileIdentity> IdentityOf(const QString& Path);
 /// True for anything but a folder.
 bool FileExists(const QString& Path);
 
+bool IsRegularFile(const QString& Path);
+
 bool DirectoryExists(const QString& Path);
 
 /// True for an entry of any kind, a broken link included.
@@ -36,6 +38,10 @@ bool IsReadOnly(const QString& Path);
 /// The path free of links, also when the file at the end of them is still to be created.
 /// Empty when the folder is missing or the links form a loop.
 QString ResolveLinks(const QString& Path);
+
+/// Gives an open file the owner, permissions and extended attributes (access lists among them) of
+/// another, as far as the system allows. Does nothing when that one does not exist.
+void CopyAccessRights(const QString& From, int To);
 
 /// Creates a folder that only the user can enter, or makes it so. False when the name is taken by
 /// anything but a real folder of the user's own.

@@ -26,14 +26,6 @@ constexpr auto NotRegular = "Not a regular file";
     throw Exception(QString("Cannot %1 file \"%2\". %3").arg(Action, FileName, Reason));
 }
 
-void CopyOwnerAndMode(const struct stat& From, int To)
-{
-    // Only the superuser may give a file away, but its group may still be ours to set.
-    if (::fchown(To, From.st_uid, From.st_gid) != 0)
-        std::ignore = ::fchown(To, static_cast<uid_t>(-1), From.st_gid);
-    ::fchmod(To, From.st_mode & ALLPERMS);
-}
-
 qint64 DivideToNearestEven(qint64 Value, qint64 Divisor)
 {
     const qint64 Quotient = Value / Divisor;
@@ -127,9 +119,7 @@ bool SaveStringToFile(std::string_view Content, const QString& FileName)
     if (NativePath(Target).isEmpty())
         Fail("create", FileName, "The path cannot be followed");
 
-    struct stat Old = {};
-    const bool Exists = ::stat(NativePath(Target).constData(), &Old) == 0;
-    if (Exists && !S_ISREG(Old.st_mode))
+    if (EntryExists(Target) && !IsRegularFile(Target))
         Fail("create", FileName, NotRegular);
     if (IsReadOnly(Target))
         Fail("create", FileName, "It is read-only");
@@ -141,8 +131,7 @@ bool SaveStringToFile(std::string_view Content, const QString& FileName)
     const auto Size = static_cast<qint64>(Content.size());
     if (Size > 0 && File.write(Content.data(), Size) != Size)
         Fail("write", FileName, File.error() ? File.errorString() : "The write was cut short");
-    if (Exists)
-        CopyOwnerAndMode(Old, File.handle());
+    CopyAccessRights(Target, File.handle());
     if (::fsync(File.handle()) != 0 && errno != EINVAL)
         Fail("write", FileName, qt_error_string());
     if (!File.commit())

@@ -31,7 +31,6 @@ TzelHeader::TzelHeader(QWidget* AOwner)
     FImage->setGeometry(8, 8, 48, 48);
 
     QFont Font = font();
-    Font.setFamilies({"Tahoma", "Liberation Sans"});
     Font.setPixelSize(CaptionPixelSize);
     FLabel->setFont(Font);
     FLabel->setTextFormat(Qt::PlainText);

@@ -6,8 +6,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFile>
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -70,6 +71,13 @@ int OpenLocalFile(const QString& Path, const QString& Params, const QString& Dir
     return OpenAddress(QUrl::fromLocalFile(Path));
 }
 
+bool MoveToTrash(const QString& Path)
+{
+    // On an account without this folder, Qt would make its trash in the current one.
+    return QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) &&
+           QFile::moveToTrash(Path);
+}
+
 } // namespace
 
 int ExecuteFile(const QString& FileName, const QString& Params, const QString& Directory, int /*ShowCmd*/)
@@ -102,6 +110,12 @@ void OpenWithShell(const QString& FileName, QWidget* OwnerHandle)
     ShowExecuteError(ExecuteFile(FileName, {}, {}, ShowNoActivate), OwnerHandle, FileName);
 }
 
+bool ConfirmDelete(const QString& Path, bool AllowUndo)
+{
+    const QString Question = AllowUndo ? "Move this to the trash?\n" : "Delete this permanently?\n";
+    return AskYesNo(QApplication::activeModalWidget(), "Confirm Delete", Question + Path);
+}
+
 bool ShellDeletePath(const QString& Path, const QString& /*ProgressTitle*/, bool /*Silent*/, bool AllowUndo,
                      bool NoConfirmation)
 {
@@ -110,12 +124,11 @@ bool ShellDeletePath(const QString& Path, const QString& /*ProgressTitle*/, bool
     if (ExtractFileName(Entry).isEmpty() || !EntryExists(Entry))
         return false;
 
-    const QString Question = AllowUndo ? "Move this to the trash?\n" : "Delete this permanently?\n";
-    if (!NoConfirmation && !AskYesNo(QApplication::activeModalWidget(), "Confirm Delete", Question + Entry))
+    if (!NoConfirmation && !ConfirmDelete(Entry, AllowUndo))
         return false;
 
     if (AllowUndo)
-        return QFile::moveToTrash(Entry);
+        return MoveToTrash(Entry);
     std::error_code Error;
     std::filesystem::remove_all(NativePath(Entry).toStdString(), Error);
     return !Error;

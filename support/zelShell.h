@@ -25,6 +25,9 @@ void ShowExecuteError(int Code, QWidget* OwnerHandle, const QString& FileName);
 /// Opens a document or an address and reports a failure.
 void OpenWithShell(const QString& FileName, QWidget* OwnerHandle);
 
+/// The question that ShellDeletePath asks.
+bool ConfirmDelete(const QString& Path, bool AllowUndo);
+
 /// Deletes a file or a folder with all it holds, into the trash with `AllowUndo`. Of a link it
 /// deletes only the link. No progress is ever shown, whatever `ProgressTitle` and `Silent` say.
 bool ShellDeletePath(const QString& Path, const QString& ProgressTitle, bool Silent, bool AllowUndo,

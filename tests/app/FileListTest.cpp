@@ -31,7 +31,7 @@ protected:
 TEST_F(FileList, TheOpenDialogShowsAndAddsWebFilesInAnyCase)
 {
     Files.Write("Index.HTML", std::string(1536, 'x'));
-    Files.Write("Site \"ü\".CSS");
+    Files.Write("Site \"ü.CSS");
     Files.Write("notes.txt");
     User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
         EXPECT_EQ(Dialog.directory().path() + u'/', GetAppFolder());
@@ -45,7 +45,7 @@ TEST_F(FileList, TheOpenDialogShowsAndAddsWebFilesInAnyCase)
     Click(Form.btnFileAdd);
 
     Form.lvFiles->model()->sort(colFileName);
-    EXPECT_THAT(Column(colFileName), ElementsAre("Index.HTML", "Site \"ü\".CSS"));
+    EXPECT_THAT(Column(colFileName), ElementsAre("Index.HTML", "Site \"ü.CSS"));
     EXPECT_THAT(Row(0), ElementsAre("Index.HTML", "1.50 KB", "-", "-", "-", "Unprocessed"));
     EXPECT_TRUE(Form.btnClearAll->isEnabled() && Form.btnAnalyze->isEnabled());
 }

@@ -1,5 +1,8 @@
+#include "app/SelectFolderDialog.h"
 #include "support/zelFiles.h"
 #include "tests/harness/WindowTest.h"
+
+#include <QInputDialog>
 
 using Options = TWindowTest;
 
@@ -28,23 +31,30 @@ TEST_F(Options, TheBrowserStartsAtTheBestKnownFolder)
     EXPECT_EQ(Form.txtOutputFolder->text(), "/");
 }
 
-TEST_F(Options, TheBrowserTrashesOnlyASelectedFolder)
+TEST_F(Options, TheBrowserCreatesFoldersAndDeletesOnlyIntoTheTrash)
 {
     const TScopedVariable Home("HOME", Files.Folder("home"));
-    const TScopedVariable Data("XDG_DATA_HOME", Files.Folder("home/data"));
+    const TScopedVariable Data("XDG_DATA_HOME", Files.Path("home/data"));
     Add("site/a.js");
-    Files.Folder("site/old");
-    User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
-        ClickButton(Dialog, "&Delete");
-        Dialog.findChild<QLineEdit*>("fileNameEdit")->setText("old");
-        User.ExpectBox(QMessageBox::Warning, "Confirm Delete",
-                       "Move this to the trash?\n" + Files.Path("site/old"), "&Yes");
-        ClickButton(Dialog, "&Delete");
-        ClickButton(Dialog, "Cancel");
+    User.Expect<TSelectFolderDialog>([&](TSelectFolderDialog& Dialog) {
+        for (const QString Name : {".old", "new"}) {
+            User.Expect<QInputDialog>([&](QInputDialog& Question) {
+                Question.setTextValue(Name);
+                Question.accept();
+            });
+            Click(Dialog.btnCreate);
+            EXPECT_EQ(Dialog.tvFolders->currentIndex().data().toString(), Name);
+            User.ExpectBox(QMessageBox::Warning, "Confirm Delete",
+                           "Move this to the trash?\n" + Files.Path("site/" + Name),
+                           Name == ".old" ? "&Yes" : "&No");
+            Click(Dialog.btnDelete);
+        }
+        ClickButton(Dialog, "OK");
     });
     Click(Form.btnBrowseOutput);
-    EXPECT_THAT(Files.Names("site"), testing::ElementsAre("a.js"));
-    EXPECT_THAT(Files.Names("home/data/Trash/files"), testing::ElementsAre("old"));
+    EXPECT_EQ(Form.txtOutputFolder->text(), Files.Path("site/new/"));
+    EXPECT_THAT(Files.Names("site"), testing::ElementsAre("a.js", "new"));
+    EXPECT_THAT(Files.Names("home/data/Trash/files"), testing::ElementsAre(".old"));
 }
 
 TEST_F(Options, OverwritingDisablesAndEmptiesTheFolder)

@@ -129,6 +129,14 @@ TEST_F(Runs, AnalyzeLeavesNothingBehind)
     EXPECT_THAT(Files.Names("temp") + Files.Names("out"), ElementsAre());
 }
 
+TEST_F(Runs, AnalyzeSurvivesAnotherInstanceDeletingTheTemporaryFolder)
+{
+    AddOneOfEachKind();
+    UseCompressor(Files.WriteScript("deletes", "rm -r ../temp/*"));
+    Click(Form.btnAnalyze);
+    EXPECT_THAT(Column(colStatus), ElementsAre("Analyzed", "Error", "Analyzed"));
+}
+
 TEST_F(Runs, StartChecksRefuseAndLeaveTheRows)
 {
     User.ExpectBox(QMessageBox::Critical, "No Files", "No Files to process.");

@@ -58,6 +58,11 @@ TEST(CSS, KeepsWhatMeansSomething)
                                      {"a{b:c(;})}"},
                                      {"a{b:\\\n}"},
                                      {"@charset \"x\";"},
+                                     {"@charset\n\"x\";", "@charset\"x\";"},
+                                     {"a{\\31 b :hover{}\\2d-c:d , e}"},
+                                     {"@container style(--a: b(1, 2)) and (c: 1){}",
+                                      "@container style(--a: b(1, 2)) and (c:1){}"},
+                                     {"@property --a{initial-value:1, 2}"},
                                      {"\n\uFEFFa{}", " \uFEFFa{}"},
                                      {"/**/@charset \"x\";", " @charset \"x\";"},
                                      {"a/* c */b{c:1/* */px 1/**/.5 d/**/(e) f//**/*g}",
@@ -74,7 +79,9 @@ TEST(CSS, TemplatesDifferInTheLineBreaksTheyKeep)
                               " ;\r\n}\r\nh { } i { }\r\n";
     ExpectCases(With(ctHighest), {{Sheet, "@import 'a';b,c{d:e;f:g}h{}i{}"}});
     ExpectCases(With(ctHigh), {{Sheet, "@import 'a';\nb,c{d:e;f:g}\nh{}i{}\n"}});
-    ExpectCases(With(ctLow), {{Sheet, "@import 'a';\nb,\nc{\nd:e;\nf:g\n}\nh{}i{}\n"}, {"a{b:'c\\\n  d'}"}});
+    ExpectCases(With(ctLow), {{Sheet, "@import 'a';\nb,\nc{\nd:e;\nf:g\n}\nh{}i{}\n"},
+                              {"a{b:'c\\\n  d'}"},
+                              {".\\31\r\r\na{}", ".\\31\n\na{}"}});
 }
 
 TEST(CSS, NestingHasNoLimit)

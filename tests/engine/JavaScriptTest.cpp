@@ -76,6 +76,8 @@ TEST(JavaScript, ACommentLeavesABlankOnlyBetweenTokensThatWouldFuse)
 TEST(JavaScript, LiteralsAreCopiedUntouched)
 {
     ExpectCases(MinifyLines, {
+                                 {"'caf\xE9\\n' + 'ä'"},
+                                 {"'ä\\''"},
                                  {"'\\\\' // c", "'\\\\' "},
                                  {"\"it's \\\" // \\\r\n  /* b */\""},
                                  {"`a \n // b ${ {c: `\n ${d /* } */}`}\n } \\` \\${ /* e */`"},
@@ -111,6 +113,8 @@ TEST(JavaScript, TellsARegularExpressionFromADivision)
                                      "break a\n",
                                      "var a, b\n",
                                      "import 'a'\n",
+                                     "import 'a' with {b: 'c'}\n",
+                                     "let from\n",
                                      "switch (a) { case b ? c : d: {}",
                                      "return\n{}",
                                      "return\u00A0",
@@ -163,8 +167,9 @@ TEST(JavaScript, OddCommentsNeverSwallowCode)
 
 TEST(JavaScript, RefusesWhatItCannotScan)
 {
-    for (const char* Source : {"", "'a", "'a\\", "\"a\nb\"", "`a", "`${a", "`\\", "/*/", "a = /b",
-                               "a = /b\n/", "a = /b\\\n/", "\xFF\xFE;", "\xFE\xFF;"})
+    for (const char* Source :
+         {"", "'a", "'a\\", "\"a\nb\"", "`a", "`${a", "`\\", "/*/", "a = /b", "a = /b\n/", "a = /b\\\n/",
+          "a\\//", "['\x95\\', '//', '\x95\\']", "\xFF\xFE;", "\xFE\xFF;"})
         EXPECT_EQ(Minify(Source), Refused) << Source;
 }
 

@@ -6,7 +6,7 @@
 int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
-    const QCoreApplication Application(argc, argv);
+    QCoreApplication Application(argc, argv);
     QLocale::setDefault(QLocale::English);
     return RUN_ALL_TESTS();
 }

@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     testing::InitGoogleMock(&argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QApplication Application(argc, argv);
+    QApplication Application(argc, argv);
     QLocale::setDefault(QLocale::English);
     InitializeApplication();
     return RUN_ALL_TESTS();

@@ -1,5 +1,6 @@
 #include "tests/harness/WindowTest.h"
 
+#include "app/SelectFolderDialog.h"
 #include "platform/MainForm.h"
 
 #include <QHeaderView>
@@ -55,12 +56,10 @@ void TWindowTest::Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers)
 QString TWindowTest::Browse(const QString& Folder)
 {
     QString Start;
-    User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
-        Start = QDir::cleanPath(Dialog.directory().path() + u'/');
-        if (Folder.isEmpty())
-            return ClickButton(Dialog, "Cancel");
-        Dialog.setDirectory(Folder);
-        ClickButton(Dialog, "&Choose");
+    User.Expect<TSelectFolderDialog>([&](TSelectFolderDialog& Dialog) {
+        Start = Dialog.SelectedFolder();
+        Dialog.txtFolder->setText(Folder);
+        ClickButton(Dialog, Folder.isEmpty() ? "Cancel" : "OK");
     });
     Click(Form.btnBrowseOutput);
     return Start;

@@ -31,7 +31,7 @@ class TDragSource : public QWidget
 
 int main(int argc, char* argv[])
 {
-    const QApplication Application(argc, argv);
+    QApplication Application(argc, argv);
     TDragSource Window;
     Window.setWindowTitle("Drag source");
     Window.setGeometry(10, 30, 100, 100);

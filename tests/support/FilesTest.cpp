@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <sys/resource.h>
+#include <sys/xattr.h>
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -80,6 +81,23 @@ TEST(SaveStringToFile, ReplacesTheContentAndKeepsThePermissions)
     EXPECT_TRUE(SaveStringToFile({}, Files.Path("new")));
     EXPECT_EQ(Files.Read("new"), "");
     EXPECT_THAT(Files.Names(), ElementsAre("a", "new"));
+}
+
+TEST(SaveStringToFile, KeepsAnAccessList)
+{
+    const TSandbox Files;
+    const QByteArray Path = Files.Write("a").toUtf8();
+    // The owner may write, user 33 may read, nobody else may do anything.
+    const QByteArray List = QByteArray::fromHex(
+        "02000000 01000600ffffffff 0200040021000000 04000000ffffffff 10000400ffffffff 20000000ffffffff");
+    constexpr auto Name = "system.posix_acl_access";
+    if (::setxattr(Path.constData(), Name, List.constData(), List.size(), 0) != 0)
+        GTEST_SKIP() << "This file system has no access lists";
+
+    SaveStringToFile("new", Path);
+    QByteArray Kept(List.size(), '\0');
+    ::getxattr(Path.constData(), Name, Kept.data(), Kept.size());
+    EXPECT_EQ(Kept, List);
 }
 
 TEST(SaveStringToFile, WritesThroughLinks)

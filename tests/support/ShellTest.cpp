@@ -54,7 +54,7 @@ TEST(ShellDeletePath, DeletesATreeButNeverFollowsALink)
 {
     const TSandbox Files;
     const TScopedVariable Home("HOME", Files.Folder("home"));
-    const TScopedVariable Data("XDG_DATA_HOME", Files.Folder("home/data"));
+    const TScopedVariable Data("XDG_DATA_HOME", Files.Path("home/data"));
     Files.Write("kept/a", "precious");
     for (const bool AllowUndo : {false, true}) {
         Files.Write("tree/sub/b", "b");

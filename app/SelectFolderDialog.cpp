@@ -1,0 +1,84 @@
+#include "app/SelectFolderDialog.h"
+
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Paths.h"
+#include "support/zelShell.h"
+
+#include <QFileSystemModel>
+#include <QInputDialog>
+
+TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFolder)
+    : QDialog(AOwner), FFolders(new QFileSystemModel(this))
+{
+    setupUi(this);
+    FFolders->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    FFolders->setRootPath(QDir::rootPath());
+    tvFolders->setModel(FFolders);
+    for (int Column = 1; Column < FFolders->columnCount(); ++Column)
+        tvFolders->hideColumn(Column);
+
+    AddCommand(btnCreate, QStyle::SP_FileDialogNewFolder, &TSelectFolderDialog::CreateFolder);
+    AddCommand(btnDelete, QStyle::SP_TrashIcon, &TSelectFolderDialog::DeleteFolder);
+    connect(bbAnswers, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(bbAnswers, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(txtFolder, &QLineEdit::textChanged, this, &TSelectFolderDialog::txtFolderChange);
+    connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& Current) { txtFolder->setText(FFolders->filePath(Current)); });
+    // The folders above the selected one fill in later, and would push it out of sight.
+    connect(FFolders, &QFileSystemModel::layoutChanged, this, [this] {
+        if (!tvFolders->underMouse())
+            tvFolders->scrollTo(tvFolders->currentIndex());
+    });
+
+    Select(DirectoryExists(StartFolder) ? StartFolder : QDir::rootPath());
+    tvFolders->setFocus();
+}
+
+/// Binds a button, and offers the same in the tree's context menu.
+void TSelectFolderDialog::AddCommand(QPushButton* Button, QStyle::StandardPixmap Icon,
+                                     void (TSelectFolderDialog::*Command)())
+{
+    Button->setIcon(style()->standardIcon(Icon));
+    connect(Button, &QPushButton::clicked, this, Command);
+    tvFolders->addAction(Button->icon(), Button->text(), Button, &QPushButton::click);
+}
+
+void TSelectFolderDialog::Select(const QString& Folder)
+{
+    tvFolders->setCurrentIndex(FFolders->index(Folder));
+    tvFolders->scrollTo(tvFolders->currentIndex());
+    tvFolders->expand(tvFolders->currentIndex());
+    txtFolder->setText(ExcludeTrailingSeparators(Folder));
+}
+
+void TSelectFolderDialog::txtFolderChange()
+{
+    const bool Valid = SelectedFolder().startsWith(u'/') && DirectoryExists(SelectedFolder());
+    for (QPushButton* Button : {bbAnswers->button(QDialogButtonBox::Ok), btnCreate, btnDelete})
+        Button->setEnabled(Valid);
+}
+
+void TSelectFolderDialog::CreateFolder()
+{
+    const QString Name = QInputDialog::getText(this, "New Folder", "Name of the new folder:");
+    if (Name.isEmpty())
+        return;
+    const QString Folder = IncludeTrailingSeparator(SelectedFolder()) + Name;
+    if (!Name.contains(u'/') && QDir().mkdir(Folder))
+        Select(Folder);
+    else
+        ShowMessageBox(this, QMessageBox::Warning, windowTitle(), "Unable to create the folder:\n" + Folder);
+}
+
+void TSelectFolderDialog::DeleteFolder()
+{
+    const QString Folder = ExcludeTrailingSeparators(SelectedFolder());
+    if (!ConfirmDelete(Folder, /*AllowUndo=*/true))
+        return;
+    if (ShellDeletePath(Folder, {}, /*Silent=*/true, /*AllowUndo=*/true, /*NoConfirmation=*/true))
+        Select(ExtractFilePath(Folder));
+    else
+        ShowMessageBox(this, QMessageBox::Warning, windowTitle(),
+                       "Unable to move this to the trash:\n" + Folder);
+}
