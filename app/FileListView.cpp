@@ -24,10 +24,13 @@ TFileListView::TFileListView(QWidget* AOwner) : QTreeView(AOwner)
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(true);
     ShowSortState();
-    connect(header(), &QHeaderView::sectionClicked, this, [this](int Column) {
-        ShowSortState(); // the header has just moved its arrow by rules of its own
-        emit ColumnClick(Column);
-    });
+    // A quick second click comes as a double click only.
+    for (const auto Click : {&QHeaderView::sectionClicked, &QHeaderView::sectionDoubleClicked}) {
+        connect(header(), Click, this, [this](int Column) {
+            ShowSortState(); // the header has just moved its arrow by rules of its own
+            emit ColumnClick(Column);
+        });
+    }
 
     FLayoutPause.setSingleShot(true);
     FLayoutPause.setInterval(100);

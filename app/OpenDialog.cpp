@@ -1,5 +1,10 @@
 #include "app/OpenDialog.h"
 
+#include "platform/FileSystem.h"
+
+#include <QFileSystemModel>
+#include <QListView>
+
 TOpenDialog::TOpenDialog(QWidget* AOwner) : QFileDialog(AOwner)
 {
     setOptions(DontUseNativeDialog | HideNameFilterDetails | ReadOnly);
@@ -15,4 +20,35 @@ void TOpenDialog::SetFilter(const QString& Filter)
         Filters.append(QString("%1 (%2)").arg(Fields[Index], Patterns));
     }
     setNameFilters(Filters);
+}
+
+QStringList TOpenDialog::Files() const
+{
+    const QStringList Picked = FilesPickedInView();
+    return Picked.isEmpty() ? selectedFiles() : Picked;
+}
+
+void TOpenDialog::accept()
+{
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): files picked in the view need no further check
+    FilesPickedInView().isEmpty() ? QFileDialog::accept() : QDialog::accept();
+}
+
+// Qt writes the selection into the name field in quotes and reads it back from there. At a name that
+// holds a quote, it then takes the folder itself to be selected too, and will not close.
+QStringList TOpenDialog::FilesPickedInView() const
+{
+    const auto* View = findChild<QListView*>("listView");
+    if (!View)
+        return {};
+    QStringList Paths;
+    for (const QModelIndex& Row : View->selectionModel()->selectedRows()) {
+        const QString Path = Row.data(QFileSystemModel::FilePathRole).toString();
+        if (Row.parent() == View->rootIndex() && FileExists(Path))
+            Paths.append(Path);
+    }
+    // Anything but a quote is best left to Qt, which also knows what has been typed.
+    return std::any_of(Paths.begin(), Paths.end(), [](const QString& Path) { return Path.contains(u'"'); })
+               ? Paths
+               : QStringList();
 }

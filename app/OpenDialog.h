@@ -11,4 +11,13 @@ public:
 
     /// Takes a filter of the form "description|*.a;*.b;|description|*.c;".
     void SetFilter(const QString& Filter);
+
+    /// The chosen paths.
+    QStringList Files() const;
+
+protected:
+    void accept() override;
+
+private:
+    QStringList FilesPickedInView() const;
 };

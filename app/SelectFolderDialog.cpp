@@ -5,17 +5,16 @@
 #include "platform/Paths.h"
 #include "support/zelShell.h"
 
-#include <QFileSystemModel>
 #include <QInputDialog>
 
-TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFolder)
-    : QDialog(AOwner), FFolders(new QFileSystemModel(this))
+TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFolder) : QDialog(AOwner)
 {
     setupUi(this);
-    FFolders->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    FFolders->setRootPath(QDir::rootPath());
-    tvFolders->setModel(FFolders);
-    for (int Column = 1; Column < FFolders->columnCount(); ++Column)
+    FFolders.setIconProvider(&FIcons);
+    FFolders.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    FFolders.setRootPath(QDir::rootPath());
+    tvFolders->setModel(&FFolders);
+    for (int Column = 1; Column < FFolders.columnCount(); ++Column)
         tvFolders->hideColumn(Column);
 
     AddCommand(btnCreate, QStyle::SP_FileDialogNewFolder, &TSelectFolderDialog::CreateFolder);
@@ -24,11 +23,11 @@ TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFo
     connect(bbAnswers, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(txtFolder, &QLineEdit::textChanged, this, &TSelectFolderDialog::txtFolderChange);
     connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& Current) { txtFolder->setText(FFolders->filePath(Current)); });
+            [this](const QModelIndex& Current) { txtFolder->setText(FFolders.filePath(Current)); });
     // The folders above the selected one fill in later, and would push it out of sight.
-    connect(FFolders, &QFileSystemModel::layoutChanged, this, [this] {
+    connect(&FFolders, &QFileSystemModel::layoutChanged, this, [this] {
         if (!tvFolders->underMouse())
-            tvFolders->scrollTo(tvFolders->currentIndex());
+            tvFolders->scrollTo(tvFolders->currentIndex(), QTreeView::PositionAtCenter);
     });
 
     Select(DirectoryExists(StartFolder) ? StartFolder : QDir::rootPath());
@@ -46,7 +45,7 @@ void TSelectFolderDialog::AddCommand(QPushButton* Button, QStyle::StandardPixmap
 
 void TSelectFolderDialog::Select(const QString& Folder)
 {
-    tvFolders->setCurrentIndex(FFolders->index(Folder));
+    tvFolders->setCurrentIndex(FFolders.index(Folder));
     tvFolders->scrollTo(tvFolders->currentIndex());
     tvFolders->expand(tvFolders->currentIndex());
     txtFolder->setText(ExcludeTrailingSeparators(Folder));

@@ -2,7 +2,8 @@
 
 #include "ui_SelectFolderDialog.h"
 
-class QFileSystemModel;
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 
 /// Picks a folder from the tree, hidden ones included, and can create folders and move them to the
 /// trash. QFileDialog will not do: there, a key deletes a tree for good and a slipped click moves one.
@@ -23,5 +24,6 @@ private:
     void CreateFolder();
     void DeleteFolder();
 
-    QFileSystemModel* FFolders;
+    QFileIconProvider FIcons;
+    QFileSystemModel FFolders;
 };

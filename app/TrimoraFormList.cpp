@@ -21,7 +21,7 @@ void TfrmTrimora::AddFiles()
         dlgOpen->SetFilter(WebFilter());
     }
     if (dlgOpen->exec() == QDialog::Accepted)
-        AddAcceptedFiles(dlgOpen->selectedFiles());
+        AddAcceptedFiles(dlgOpen->Files());
 }
 
 void TfrmTrimora::AddAcceptedFiles(const QStringList& Paths)

@@ -165,6 +165,12 @@ QSize TTrimoraStyle::sizeFromContents(ContentsType Type, const QStyleOption* Opt
     return Size;
 }
 
+int TTrimoraStyle::pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const
+{
+    // The tabs are too low for the captions of inactive ones to sink.
+    return Metric == PM_TabBarTabShiftVertical ? 0 : QProxyStyle::pixelMetric(Metric, Option, Widget);
+}
+
 int TTrimoraStyle::styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
                              QStyleHintReturn* Return) const
 {

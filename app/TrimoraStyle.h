@@ -15,6 +15,7 @@ public:
                      const QWidget* Widget) const override;
     QSize sizeFromContents(ContentsType Type, const QStyleOption* Option, const QSize& Contents,
                            const QWidget* Widget) const override;
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override;
     int styleHint(StyleHint Hint, const QStyleOption* Option, const QWidget* Widget,
                   QStyleHintReturn* Return) const override;
 };

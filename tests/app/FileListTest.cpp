@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QHeaderView>
-#include <QListView>
 #include <QTextDocumentFragment>
 
 using testing::ElementsAre;
@@ -31,22 +30,26 @@ protected:
 TEST_F(FileList, TheOpenDialogShowsAndAddsWebFilesInAnyCase)
 {
     Files.Write("Index.HTML", std::string(1536, 'x'));
-    Files.Write("Site \"ü.CSS");
+    Files.Write("A\"ü.CSS");
+    Files.Write("z.js");
     Files.Write("notes.txt");
     User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
         EXPECT_EQ(Dialog.directory().path() + u'/', GetAppFolder());
         EXPECT_EQ(Dialog.findChild<QComboBox*>("fileTypeCombo")->itemText(1), "HTML Files (*.htm, *.html)");
         Dialog.setDirectory(Files.Path());
-        auto* View = Dialog.findChild<QListView*>("listView");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return View->model()->rowCount(View->rootIndex()) == 2; }));
+        auto* View = Dialog.findChild<QTreeView*>("treeView");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return View->model()->rowCount(View->rootIndex()) == 3; }));
+        View->setFocus();
         View->selectAll();
         ClickButton(Dialog, "&Open");
+        EXPECT_FALSE(Dialog.isVisible());
+        Dialog.close();
     });
     Click(Form.btnFileAdd);
 
     Form.lvFiles->model()->sort(colFileName);
-    EXPECT_THAT(Column(colFileName), ElementsAre("Index.HTML", "Site \"ü.CSS"));
-    EXPECT_THAT(Row(0), ElementsAre("Index.HTML", "1.50 KB", "-", "-", "-", "Unprocessed"));
+    EXPECT_THAT(Column(colFileName), ElementsAre("A\"ü.CSS", "Index.HTML", "z.js"));
+    EXPECT_THAT(Row(1), ElementsAre("Index.HTML", "1.50 KB", "-", "-", "-", "Unprocessed"));
     EXPECT_TRUE(Form.btnClearAll->isEnabled() && Form.btnAnalyze->isEnabled());
 }
 
