@@ -6,6 +6,7 @@
 #include "support/zelShell.h"
 
 #include <QInputDialog>
+#include <QTimer>
 
 TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFolder) : QDialog(AOwner)
 {
@@ -13,6 +14,10 @@ TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFo
     FFolders.setIconProvider(&FIcons);
     FFolders.setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
     FFolders.setRootPath(QDir::rootPath());
+    // The model lists folders in the background and may drop a new one for a moment. The tree then
+    // moves on to a neighbour, which must not become the choice. Connected before the tree, to come first.
+    connect(&FFolders, &QFileSystemModel::rowsAboutToBeRemoved, this, [this] { FRemovingRows = true; });
+    connect(&FFolders, &QFileSystemModel::rowsRemoved, this, [this] { FRemovingRows = false; });
     tvFolders->setModel(&FFolders);
     for (int Column = 1; Column < FFolders.columnCount(); ++Column)
         tvFolders->hideColumn(Column);
@@ -23,7 +28,7 @@ TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFo
     connect(bbAnswers, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(txtFolder, &QLineEdit::textChanged, this, &TSelectFolderDialog::txtFolderChange);
     connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& Current) { txtFolder->setText(FFolders.filePath(Current)); });
+            &TSelectFolderDialog::tvFoldersChange);
     // The folders above the selected one fill in later, and would push it out of sight.
     connect(&FFolders, &QFileSystemModel::layoutChanged, this, [this] {
         if (!tvFolders->underMouse())
@@ -49,6 +54,14 @@ void TSelectFolderDialog::Select(const QString& Folder)
     tvFolders->scrollTo(tvFolders->currentIndex());
     tvFolders->expand(tvFolders->currentIndex());
     txtFolder->setText(ExcludeTrailingSeparators(Folder));
+}
+
+void TSelectFolderDialog::tvFoldersChange(const QModelIndex& Current)
+{
+    if (!FRemovingRows)
+        txtFolder->setText(FFolders.filePath(Current));
+    else if (DirectoryExists(SelectedFolder()))
+        QTimer::singleShot(0, this, [this] { Select(SelectedFolder()); });
 }
 
 void TSelectFolderDialog::txtFolderChange()

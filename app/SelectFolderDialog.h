@@ -20,10 +20,12 @@ public:
 private:
     void AddCommand(QPushButton* Button, QStyle::StandardPixmap Icon, void (TSelectFolderDialog::*Command)());
     void Select(const QString& Folder);
+    void tvFoldersChange(const QModelIndex& Current);
     void txtFolderChange();
     void CreateFolder();
     void DeleteFolder();
 
     QFileIconProvider FIcons;
     QFileSystemModel FFolders;
+    bool FRemovingRows = false;
 };
