@@ -203,7 +203,7 @@ private:
     /// "#!", "<!--" or "-->". The line keeps the breaks around it: in a module, "a<!--b" is code.
     void CopyOldComment()
     {
-        if (FEnding != enOpen || !FDest.empty())
+        if (!FDest.empty())
             FEnding = enOldComment;
         CloseGap();
         FAt = FindLineEnd(FSource, FAt);
