@@ -20,6 +20,9 @@ enum TPlace {
 
 constexpr std::string_view ConditionalRules[] = {"@media", "@supports", "@container"};
 
+/// These hold the value of a custom property.
+constexpr std::string_view CustomValueDescriptors[] = {"initial-value", "result"};
+
 // A delimiter that a token stands for; other tokens give NUL, which none of these sets holds.
 constexpr TByteSet NeedsNoSpaceAfter("{([,");
 constexpr TByteSet NeedsNoSpaceBefore("{})],;");
@@ -151,22 +154,15 @@ private:
 
     TPlace PlaceOfStatement(const TCSSToken& First) const
     {
-        if (First.Text.starts_with('@')) {
-            const bool Conditional =
-                std::any_of(std::begin(ConditionalRules), std::end(ConditionalRules),
-                            [&](std::string_view Name) { return EqualsLower(First.Text, Name); });
-            return Conditional ? plCondition : plPrelude;
-        }
+        if (First.Text.starts_with('@'))
+            return EqualsAnyLower(First.Text, ConditionalRules) ? plCondition : plPrelude;
         if (FDepth == 0)
             return plSelector;
         if (IsCustomName(First.Text))
             return plCustomProperty;
         if (OpensBlock(FSheet, FAt))
             return plSelector;
-        // These two descriptors hold the value of a custom property.
-        return EqualsLower(First.Text, "initial-value") || EqualsLower(First.Text, "result")
-                   ? plCustomProperty
-                   : plProperty;
+        return EqualsAnyLower(First.Text, CustomValueDescriptors) ? plCustomProperty : plProperty;
     }
 
     /// False for a delimiter that begins or ends no block, statement or value.
@@ -265,9 +261,9 @@ std::string CompressCSS(std::string_view Sheet, TCSSTemplate Template)
     if (HasUtf16Mark(Sheet))
         throw Exception("UTF-16 is not supported");
 
-    const bool HasMark = Sheet.starts_with(Utf8Mark);
-    std::string Text = TCompressor(Sheet.substr(HasMark ? Utf8Mark.size() : 0), Template).Run();
-    if (HasMark) {
+    const size_t Start = SkipUtf8Mark(Sheet);
+    std::string Text = TCompressor(Sheet.substr(Start), Template).Run();
+    if (Start > 0) {
         Text.insert(0, Utf8Mark);
     } else if (DeclaresEncoding(Text) && !DeclaresEncoding(Sheet)) {
         // What was idle must not come to life: it gets a blank in front or, without room for one, loses its

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string_view>
 
 // Texts are bytes in an unknown encoding, so only ASCII has a meaning here.
@@ -88,8 +90,26 @@ constexpr bool EqualsLower(std::string_view Text, std::string_view Lower)
     return Text.size() == Lower.size() && MatchesAt(Text, 0, Lower);
 }
 
+constexpr bool EqualsAnyLower(std::string_view Text, std::span<const std::string_view> Choices)
+{
+    return std::any_of(Choices.begin(), Choices.end(),
+                       [Text](std::string_view Lower) { return EqualsLower(Text, Lower); });
+}
+
+/// The position after one byte, or after CR LF; the end of the text at most.
+constexpr size_t SkipCharacter(std::string_view Text, size_t At)
+{
+    return std::min(Text.size(), At + (MatchesAt(Text, At, "\r\n") ? 2 : 1));
+}
+
 /// The first position from `From` on at which MatchesAt holds. `Lower` is not empty.
 size_t FindLower(std::string_view Text, std::string_view Lower, size_t From);
+
+/// Where the text begins, after its UTF-8 mark if it has one.
+constexpr size_t SkipUtf8Mark(std::string_view Text)
+{
+    return Text.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
+}
 
 /// Such a text cannot be edited byte by byte.
 constexpr bool HasUtf16Mark(std::string_view Text)

@@ -1,6 +1,5 @@
 #include "engine/CSSTokens.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -9,12 +8,6 @@ struct TExtent {
     TCSSTokenKind Kind;
     size_t End;
 };
-
-/// One byte, or CR LF.
-size_t SkipCharacter(std::string_view Sheet, size_t At)
-{
-    return std::min(Sheet.size(), At + (MatchesAt(Sheet, At, "\r\n") ? 2 : 1));
-}
 
 bool IsEscapeAt(std::string_view Sheet, size_t At)
 {

@@ -35,6 +35,11 @@ bool IsTable(const TOpenElements::TElement& Element)
     return Element.Traits->Name == "table";
 }
 
+bool IsTableOrPart(const TOpenElements::TElement& Element)
+{
+    return IsTable(Element) || Element.Traits->Layout == tlTablePart;
+}
+
 } // namespace
 
 void TOpenElements::OpenBlock(const TTagTraits& Traits, bool Hidden)
@@ -84,7 +89,7 @@ void TOpenElements::NoteText()
 {
     // Text that stands in a table but in no cell is moved in front of it, next to any text there.
     const auto Parent = InnermostBlock();
-    if (Parent == FOpen.end() || !(IsTable(*Parent) || Parent->Traits->Layout == tlTablePart))
+    if (Parent == FOpen.end() || !IsTableOrPart(*Parent))
         return;
     const std::string_view Name = Parent->Traits->Name;
     FTangled = FTangled || (Name != "td" && Name != "th" && Name != "caption");
@@ -121,7 +126,7 @@ TOpenElements::TPosition TOpenElements::FindInScope(const TTagTraits& Traits)
 void TOpenElements::Close(TPosition Element)
 {
     // A block takes the blocks within it along; a table or a part of one takes everything.
-    if (IsTable(*Element) || Element->Traits->Layout == tlTablePart)
+    if (IsTableOrPart(*Element))
         FOpen.erase(Element + 1, FOpen.end());
     else if (IsBlock(*Element))
         FOpen.erase(std::remove_if(Element + 1, FOpen.end(), IsBlock), FOpen.end());

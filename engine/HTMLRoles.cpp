@@ -40,9 +40,7 @@ size_t TrimmedEnd(std::string_view Text, size_t From, size_t To)
 bool IsJavaScriptType(std::string_view Type)
 {
     Type.remove_prefix(CollapsibleSpace.Skip(Type, 0));
-    Type = Type.substr(0, TrimmedEnd(Type, 0, Type.size()));
-    return std::any_of(std::begin(JavaScriptTypes), std::end(JavaScriptTypes),
-                       [Type](std::string_view Known) { return EqualsLower(Type, Known); });
+    return EqualsAnyLower(Type.substr(0, TrimmedEnd(Type, 0, Type.size())), JavaScriptTypes);
 }
 
 /// Whether an attribute takes a block out of the text around it, so that it is no boundary.
@@ -132,7 +130,7 @@ public:
 
     THTMLRoles Run() &&
     {
-        size_t At = FPage.starts_with(Utf8Mark) ? Utf8Mark.size() : 0;
+        size_t At = SkipUtf8Mark(FPage);
         while (At < FPage.size()) {
             const size_t Markup = FindMarkup(FPage, At);
             ReadText(At, Markup);
@@ -306,24 +304,34 @@ private:
     /// Passes over content that is not markup, and gives the position at which markup goes on.
     size_t ReadContent(const TTag& Tag)
     {
-        const TTagContent Content = Tag.Traits->Content;
-        if (Content == tcPreformatted && FPreDepth++ == 0)
-            FPreStart = Tag.Start;
-        if (Content == tcForeign)
+        switch (Tag.Traits->Content) {
+        case tcMarkup:
+            break;
+        case tcPreformatted:
+            if (FPreDepth++ == 0)
+                FPreStart = Tag.Start;
+            break;
+        case tcForeign:
             ++FForeignDepth;
-        if (Content == tcScript)
+            break;
+        case tcScript:
             return ReadScript(Tag);
-        if (Content == tcStyle)
+        case tcStyle:
             return ReadStyle(Tag);
-        if (Content == tcText && FForeignDepth == 0)
-            return FindClosingTag(FPage, Tag.Traits->Name, Tag.End);
-        if (Content != tcVerbatim && Content != tcVerbatimToEnd)
-            return Tag.End;
+        case tcText:
+            return FForeignDepth > 0 ? Tag.End : FindClosingTag(FPage, Tag.Traits->Name, Tag.End);
+        case tcVerbatim:
+            return ReadData(Tag.End, FindClosingTag(FPage, Tag.Traits->Name, Tag.End));
+        case tcVerbatimToEnd:
+            return ReadData(Tag.End, FPage.size());
+        }
+        return Tag.End;
+    }
 
-        const size_t End =
-            Content == tcVerbatim ? FindClosingTag(FPage, Tag.Traits->Name, Tag.End) : FPage.size();
-        Mark(Tag.End, End, roData);
-        return End;
+    size_t ReadData(size_t From, size_t To)
+    {
+        Mark(From, To, roData);
+        return To;
     }
 
     size_t ReadScript(const TTag& Tag)
@@ -339,10 +347,8 @@ private:
     size_t ReadStyle(const TTag& Tag)
     {
         const size_t End = FindClosingTag(FPage, Tag.Traits->Name, Tag.End);
-        if (const auto Type = Tag.Type.value_or(""); !Type.empty() && !EqualsLower(Type, "text/css")) {
-            Mark(Tag.End, End, roData);
-            return End;
-        }
+        if (const auto Type = Tag.Type.value_or(""); !Type.empty() && !EqualsLower(Type, "text/css"))
+            return ReadData(Tag.End, End);
         for (size_t At = Tag.End; At < End;) {
             const auto [Kind, Text] = ReadCSSToken(FPage.substr(0, End), At);
             if (Kind == ckString || Kind == ckUnclosedString || Kind == ckLoneBackslash ||

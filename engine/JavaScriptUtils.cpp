@@ -100,8 +100,7 @@ public:
 
     void Run()
     {
-        if (FSource.starts_with(Utf8Mark))
-            FAt = Utf8Mark.size();
+        FAt = SkipUtf8Mark(FSource);
         if (MatchesAt(FSource, FAt, "#!"))
             CopyOldComment();
         while (FAt < FSource.size())
@@ -294,15 +293,15 @@ private:
         FContext.Word({&FSource[Start], FAt - Start});
     }
 
-    /// A backslash escapes the next character, which may be a CR LF.
-    void SkipEscape() { FAt += MatchesAt(FSource, FAt + 1, "\r\n") ? 3 : 2; }
+    /// One byte of a literal; a backslash takes the next character along.
+    void SkipLiteralByte() { FAt = Peek(0) == '\\' ? SkipCharacter(FSource, FAt + 1) : FAt + 1; }
 
     void CopyStringLiteral(char Quote)
     {
         static constexpr TByteSet Stops("\"'\\\r\n");
         for (FAt = Stops.Find(FSource, FAt + 1); Peek(0) != Quote; FAt = Stops.Find(FSource, FAt)) {
             Require(FAt < FSource.size() && !LineBreaks.Has(Peek(0)));
-            Peek(0) == '\\' ? SkipEscape() : void(++FAt);
+            SkipLiteralByte();
         }
         ++FAt;
         FContext.String();
@@ -318,7 +317,7 @@ private:
                 FAt += 2;
                 return FContext.OpenSubstitution();
             }
-            Peek(0) == '\\' ? SkipEscape() : void(++FAt);
+            SkipLiteralByte();
         }
         ++FAt;
         --FTemplateDepth;
