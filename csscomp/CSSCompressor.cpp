@@ -1,6 +1,7 @@
 #include "csscomp/CSSCompressor.h"
 
 #include "csscomp/CSSWriter.h"
+#include "engine/DoubleByte.h"
 #include "platform/Exception.h"
 
 #include <algorithm>
@@ -77,6 +78,18 @@ bool OpensBlock(std::string_view Sheet, size_t At)
         Brackets.Note(Delimiter);
     }
     return false;
+}
+
+bool BracketsPairUp(std::string_view Sheet)
+{
+    TBrackets Brackets;
+    for (TCSSToken Token; (Token = ReadCSSToken(Sheet, 0)).Kind != ckEnd;
+         Sheet.remove_prefix(Token.Text.size())) {
+        if (DelimiterOf(Token) == '}' && !Brackets.AnyOpen())
+            return false;
+        Brackets.Note(DelimiterOf(Token));
+    }
+    return !Brackets.AnyOpen();
 }
 
 /// A browser heeds a mark or a charset rule only as the very first bytes, spelled exactly so.
@@ -263,6 +276,13 @@ std::string CompressCSS(std::string_view Sheet, TCSSTemplate Template)
 
     const size_t Start = SkipUtf8Mark(Sheet);
     std::string Text = TCompressor(Sheet.substr(Start), Template).Run();
+    ForEachDoubleByteReading(Sheet, [&](std::string_view Reading) {
+        // An encoding that would break a sound sheet is not its own: ".caf\xE9{" is Latin-1.
+        if (!BracketsPairUp(Reading) && BracketsPairUp(Sheet))
+            return;
+        if (!EqualsReading(Text, TCompressor(Reading, Template).Run()))
+            throw Exception("The sheet is not UTF-8, and reads differently in a double-byte encoding");
+    });
     if (Start > 0) {
         Text.insert(0, Utf8Mark);
     } else if (DeclaresEncoding(Text) && !DeclaresEncoding(Sheet)) {

@@ -10,5 +10,6 @@ enum TCSSTemplate {
 };
 
 /// Removes comments, white space that means nothing, and each block's last semicolon.
-/// Throws an Exception for UTF-16, and for a comment or string that does not end.
+/// Throws an Exception for UTF-16, for a comment or string that does not end, and for a sheet that
+/// would be minified differently in a double-byte encoding.
 std::string CompressCSS(std::string_view Sheet, TCSSTemplate Template);

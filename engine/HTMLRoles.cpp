@@ -1,6 +1,7 @@
 #include "engine/HTMLRoles.h"
 
 #include "engine/CSSTokens.h"
+#include "engine/DoubleByte.h"
 #include "engine/HTMLOpenElements.h"
 
 #include <algorithm>
@@ -44,11 +45,18 @@ bool IsJavaScriptType(std::string_view Type)
 }
 
 /// Whether an attribute takes a block out of the text around it, so that it is no boundary.
-bool HidesBlock(const THTMLAttribute& Attribute)
+bool HidesBlock(const TTagTraits& Block, const THTMLAttribute& Attribute)
 {
     const auto Holds = [&](std::string_view Word) { return FindLower(Attribute.Value, Word, 0) != NotFound; };
-    return EqualsLower(Attribute.Name, "hidden") || EqualsLower(Attribute.Name, "popover") ||
-           (EqualsLower(Attribute.Name, "style") && Holds("display") && (Holds("none") || Holds("inline")));
+    if (EqualsLower(Attribute.Name, "style")) {
+        // A value that comes from elsewhere may be any, and "initial" and "unset" mean "inline".
+        const bool Unstated = Holds("var(") || Holds("inherit") || Holds("initial") || Holds("unset");
+        return Holds("float") || (Holds("position") && (Holds("absolute") || Holds("fixed") || Unstated)) ||
+               (Holds("display") && (Holds("none") || Holds("inline") || Holds("contents") || Unstated));
+    }
+    if (EqualsLower(Attribute.Name, "align")) // it floats a table, but only aligns the text of other blocks
+        return Block.Name == "table" && (Holds("left") || Holds("right"));
+    return EqualsLower(Attribute.Name, "hidden") || EqualsLower(Attribute.Name, "popover");
 }
 
 // Each of these gives the end of the page when it finds nothing.
@@ -235,7 +243,7 @@ private:
         while (const auto Attribute = Reader.NextAttribute()) {
             if (Attribute->Quote)
                 Mark(Attribute->ValueAt, Attribute->ValueAt + Attribute->Value.size(), roData);
-            if (HidesBlock(*Attribute))
+            if (HidesBlock(*Tag.Traits, *Attribute))
                 Tag.Hidden = true;
             else if (!Tag.Type && EqualsLower(Attribute->Name, "type"))
                 Tag.Type = Attribute->Value;
@@ -349,14 +357,21 @@ private:
         const size_t End = FindClosingTag(FPage, Tag.Traits->Name, Tag.End);
         if (const auto Type = Tag.Type.value_or(""); !Type.empty() && !EqualsLower(Type, "text/css"))
             return ReadData(Tag.End, End);
-        for (size_t At = Tag.End; At < End;) {
-            const auto [Kind, Text] = ReadCSSToken(FPage.substr(0, End), At);
+        const std::string_view Sheet = FPage.substr(Tag.End, End - Tag.End);
+        MarkSheetData(Sheet, Tag.End);
+        ForEachDoubleByteReading(Sheet, [&](std::string_view Reading) { MarkSheetData(Reading, Tag.End); });
+        return End;
+    }
+
+    void MarkSheetData(std::string_view Sheet, size_t Start)
+    {
+        for (size_t At = 0; At < Sheet.size();) {
+            const auto [Kind, Text] = ReadCSSToken(Sheet, At);
             if (Kind == ckString || Kind == ckUnclosedString || Kind == ckLoneBackslash ||
                 ((Kind == ckEscapedWord || Kind == ckUrl) && Text.find('\\') != NotFound))
-                Mark(At, At + Text.size(), roData);
+                Mark(Start + At, Start + At + Text.size(), roData);
             At += Text.size();
         }
-        return End;
     }
 
     std::string_view FPage;

@@ -1,10 +1,12 @@
 #include "engine/JavaScriptUtils.h"
 
 #include "engine/Bytes.h"
+#include "engine/DoubleByte.h"
 #include "engine/JavaScriptContext.h"
 #include "support/zelFiles.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -78,18 +80,6 @@ bool MayFollowRegex(std::string_view Text, size_t At)
         return false; // the slash opens a comment
     At = Blanks.Skip(Text, Flags.Skip(Text, At));
     return !Unlikely.Has(ByteAt(Text, At)) || MatchesAt(Text, At, "in ") || MatchesAt(Text, At, "instanceof");
-}
-
-/// In Shift JIS, Big5 and GBK the second byte of a character may be that of a backslash. Before a
-/// quote, where the string ends then depends on an encoding that is not known.
-bool HasAmbiguousEscape(std::string_view Text)
-{
-    static constexpr TByteSet Decisive("\"'\\");
-    for (size_t At = Text.find('\\', 1); At != NotFound; At = Text.find('\\', At + 1)) {
-        if (BeyondAscii.Has(Text[At - 1]) && Decisive.Has(ByteAt(Text, At + 1)))
-            return !QByteArrayView(Text).isValidUtf8();
-    }
-    return false;
 }
 
 /// One pass over a script. Whatever it does not drop is copied, in ranges.
@@ -320,6 +310,8 @@ private:
             SkipLiteralByte();
         }
         ++FAt;
+        // Of all words only "in" and "instanceof" can follow: any other shows that this backtick opens.
+        Require(!PlainWordBytes.Has(Peek(0)) || MatchesAt(FSource, FAt, "in"));
         --FTemplateDepth;
         FContext.Literal();
     }
@@ -419,24 +411,46 @@ private:
     size_t FNoRegexBefore = 0; ///< a doubtful slash was followed this far in vain; keeps the pass linear
 };
 
+/// Nothing for a script that cannot be scanned.
+std::optional<std::string> Scan(std::string_view Source)
+{
+    std::string Minified;
+    Minified.reserve(Source.size() + 1);
+    try {
+        TScanner(Source, Minified).Run();
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
+    }
+    return Minified;
+}
+
+/// An encoding in which the script cannot even be scanned is not the one it runs in.
+bool DependsOnEncoding(std::string_view Source, std::string_view Minified)
+{
+    bool Depends = false;
+    ForEachDoubleByteReading(Source, [&](std::string_view Reading) {
+        if (const auto Other = Scan(Reading); Other && !EqualsReading(Minified, *Other))
+            Depends = true;
+    });
+    return Depends;
+}
+
 } // namespace
 
 int CompressJavaScript(std::string_view Source, std::string& Dest)
 {
-    // Built aside, as `Source` may be a view of `Dest`.
-    std::string Minified;
-    int Result = 0;
     try {
-        if (!Source.empty() && !HasUtf16Mark(Source) && !HasAmbiguousEscape(Source)) {
-            Minified.reserve(Source.size() + 1);
-            TScanner(Source, Minified).Run();
-            Result = 1;
+        // Built aside, as `Source` may be a view of `Dest`.
+        auto Minified = Source.empty() || HasUtf16Mark(Source) ? std::nullopt : Scan(Source);
+        if (Minified && !DependsOnEncoding(Source, *Minified)) {
+            Dest = std::move(*Minified);
+            return 1;
         }
     } catch (const std::exception&) {
-        Minified.clear();
+        // Out of memory: a failure like any other.
     }
-    Dest = std::move(Minified);
-    return Result;
+    Dest.clear();
+    return 0;
 }
 
 bool CompressJavaScriptFile(const QString& InFile, const QString& OutFile)

@@ -1,5 +1,6 @@
 #include "csscomp/CSSCompressor.h"
 
+#include "platform/Exception.h"
 #include "tests/harness/Cases.h"
 #include "tests/harness/Sandbox.h"
 
@@ -82,6 +83,17 @@ TEST(CSS, TemplatesDifferInTheLineBreaksTheyKeep)
     ExpectCases(With(ctLow), {{Sheet, "@import 'a';\nb,\nc{\nd:e;\nf:g\n}\nh{}i{}\n"},
                               {"a{b:'c\\\n  d'}"},
                               {".\\31\r\r\na{}", ".\\31\n\na{}"}});
+}
+
+TEST(CSS, ADoubleByteCharacterIsNeverTakenForSyntax)
+{
+    for (const char* Sheet : {".\x81[ a { b: c }", ".\xA4~ a { b: c }", ".\x83{ a, .\x83} b { c: d }",
+                              ".\x81[ a { b: c } }", "a { b: '\x95\\'; c: '/* d */ \x95\\' }"})
+        EXPECT_THROW(CompressCSS(Sheet, ctHigh), Exception) << Sheet;
+    ExpectCases(With(ctHigh), {
+                                  {"/* \x81[ */ a { b: '\x83\\\x81[' }", "a{b:'\x83\\\x81['}"},
+                                  {".caf\xE9 { a: b } .th\xE9{ c: d }", ".caf\xE9{a:b}.th\xE9{c:d}"},
+                              });
 }
 
 TEST(CSS, NestingHasNoLimit)

@@ -55,15 +55,18 @@ TEST(HTMLPasses, AllReturnsNeedsATagOrWhiteSpaceBeside)
 
 TEST(HTMLPasses, SpacesCollapseAndCloseUpTags)
 {
-    ExpectCases(With({&C::Spaces}),
-                {
-                    {"a    b         c", "a b c"},
-                    {"<p class=x   >a > b", "<p class=x>a > b"},
-                    {"</td> <TD>", "</td><tD>"},
-                    {"<li>a</li> <li>b</li> </ul> <div>", "<li>a</li><li>b</li> </ul> <div>"},
-                    {"<!-- a  b -- >-->", "<!-- a b -- >-->"},
-                    {"<br / ><svg><g / ><g ></svg>", "<br /><svg><g / ><g></svg>"},
-                });
+    ExpectCases(
+        With({&C::Spaces}),
+        {
+            {"a    b         c", "a b c"},
+            {"<p class=x   >a > b", "<p class=x>a > b"},
+            {"</td> <TD>", "</td><tD>"},
+            {"<li>a</li> <li>b</li> </ul> <div>", "<li>a</li><li>b</li> </ul> <div>"},
+            {"<ul><li><p>a</p> </li></ul> <p><b>b</b> </p>", "<ul><li><p>a</p></li></ul><p><b>b</b></p>"},
+            {"<table><td><b>a</b> </td> </table>", "<table><td><b>a</b></td></table>"},
+            {"<!-- a  b -- >-->", "<!-- a b -- >-->"},
+            {"<br / ><svg><g / ><g ></svg>", "<br /><svg><g / ><g></svg>"},
+        });
 }
 
 TEST(HTMLPasses, WordsNeverJoin)
@@ -82,6 +85,12 @@ TEST(HTMLPasses, WordsNeverJoin)
                     {"a\n<div hidden>x</div>\nb"},
                     {"<body>a\n<td>b"},
                     {"a\n<div style='display: none'>x</div>\nb\n<div popover>x</div>\nc"},
+                    {"a\n<div style='display: inline'>x</div>\nb\n<p style='display: contents'>x</p>\nc"},
+                    {"a\n<table align=right><tr><td>x</table>\nb\n<table ALIGN='Left'></table>\nc"},
+                    {"a\n<div style='float: left'><p>x</div>\nb\n<p style='display: var(--d)'>x</p>\nc"},
+                    {"a\n<p style='position: absolute'>x</p>\nb\n<p style='position: fixed'>x</p>\nc"},
+                    {"a\n<p align=right style='position: relative'>x</p>\n<table align=center></table>\nb",
+                     "a<p align=right style='position: relative'>x</p><table align=center></table>b"},
                     {"a\n<table>b</table>"},
                     {"<form>a\n<form>\nb"},
                     {"<form><div>a\n</form>\nb"},
@@ -110,6 +119,7 @@ TEST(HTMLPasses, DataIsLeftAlone)
             {"<style>a  { content: \"a  > <p\" } /* it's */  b > c {}</style>",
              "<style>a { content: \"a  > <p\" } /* it's */ b > c {}</style>"},
             {"<style>a{b:url(c/*d);e:'f  g'}.\\31  h{}</style>"},
+            {"<style>a{b:'\x95\\';c:'d  e'}</style>"}, // Shift JIS
             {"<style type=text/less>// c\n a{}</style>"},
             {"<textarea>\n a  <em>b</em></textarea> <td>", "<textarea>\n a  <em>b</em></textarea><td>"},
             {"<xmp>a  <em></xmp><listing>a  b</listing><plaintext></plaintext>a  b"},

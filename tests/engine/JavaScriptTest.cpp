@@ -48,6 +48,7 @@ TEST(JavaScript, ALineBreakStaysWhereJoiningMightChangeTheProgram)
                     {"else\nf()"},
                     {"a\n++\nb"},
                     {"a +\n+b"},
+                    {"a -\n-b"},
                     {"a /\n/b/"},
                     {"return\n(a)"},
                     {"return\n.5"},
@@ -171,6 +172,26 @@ TEST(JavaScript, RefusesWhatItCannotScan)
          {"", "'a", "'a\\", "\"a\nb\"", "`a", "`${a", "`\\", "/*/", "a = /b", "a = /b\n/", "a = /b\\\n/",
           "a\\//", "['\x95\\', '//', '\x95\\']", "\xFF\xFE;", "\xFE\xFF;"})
         EXPECT_EQ(Minify(Source), Refused) << Source;
+}
+
+TEST(JavaScript, ADoubleByteCharacterIsNeverTakenForSyntax)
+{
+    ExpectCases(
+        MinifyLines,
+        {
+            // Shift JIS; then a first byte that only GBK and Big5 have
+            {"s = `\x83` https://x.test/a`;\nf(s);", Refused},
+            {"r = /\x81[/; s = ']/ // a';\nf(s);", Refused},
+            {"\x83| = \x83|\nf()", Refused},
+            {"s = `\xB1\x83` // a`;\nf(s);", Refused},
+            {"s = `\xA4` // a`;\nf(s);", Refused},
+            // Where they decide nothing
+            {"f('\x83\\\x81[\x83`'); // '\x95\\'\ng();", "f('\x83\\\x81[\x83`'); g();"},
+            // Latin-1, and UTF-8
+            {"a = `caf\xE9`;\nb = `th\xE9`;\nc = `a`in d;", "a = `caf\xE9`;b = `th\xE9`;c = `a`in d;"},
+            {"a = /[\xE0-\xFC]/;\nb = 'caf\xE9\\'s';", "a = /[\xE0-\xFC]/;b = 'caf\xE9\\'s';"},
+            {"s = `チ` // a`;\nf(s);", "s = `チ` \nf(s);"},
+        });
 }
 
 TEST(JavaScript, NestingHasNoLimit)
