@@ -4,12 +4,15 @@
 
 #include <QList>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -17,6 +20,8 @@
 namespace {
 
 using TStatus = struct stat;
+
+constexpr auto AccessList = "system.posix_acl_access";
 
 std::optional<TStatus> StatusOf(const QString& Path, int Flags = 0)
 {
@@ -28,7 +33,7 @@ std::optional<TStatus> StatusOf(const QString& Path, int Flags = 0)
 
 void CopyExtendedAttributes(const QByteArray& From, int To)
 {
-    ::fremovexattr(To, "system.posix_acl_access"); // the one that a new file inherits from its folder
+    ::fremovexattr(To, AccessList); // the one that a new file inherits from its folder
 
     QByteArray Buffer(XATTR_SIZE_MAX, Qt::Uninitialized);
     const ssize_t ListSize = ::listxattr(From.constData(), Buffer.data(), Buffer.size());
@@ -39,6 +44,36 @@ void CopyExtendedAttributes(const QByteArray& From, int To)
             Size >= 0)
             ::fsetxattr(To, Name.constData(), Buffer.constData(), Size, 0);
     }
+}
+
+bool IsMember(uid_t User, gid_t Group)
+{
+    const passwd* Account = ::getpwuid(User);
+    int Count = NGROUPS_MAX;
+    QList<gid_t> Groups(Count);
+    return Account && ::getgrouplist(Account->pw_name, Account->pw_gid, Groups.data(), &Count) >= 0 &&
+           Groups.first(Count).contains(Group);
+}
+
+/// Whether the former owner or group could not read a file of the same mode that belongs to `New`'s.
+bool LocksOut(const TStatus& Old, const TStatus& New, bool HasAccessList)
+{
+    const bool OthersRead = Old.st_mode & S_IROTH;
+    const bool GroupReads = Old.st_mode & S_IRGRP;
+    if (New.st_gid != Old.st_gid && GroupReads && !OthersRead)
+        return true;
+    if (New.st_uid == Old.st_uid || Old.st_uid == 0 || !(Old.st_mode & S_IRUSR))
+        return false;
+    // With an access list, the group's bits are only the most that it may have been given.
+    return IsMember(Old.st_uid, New.st_gid) ? !GroupReads || (HasAccessList && !OthersRead) : !OthersRead;
+}
+
+/// Links can be read that the system will not follow: on a "nosymfollow" mount, or a stranger's in a
+/// shared folder.
+bool SystemArrivesAt(const QString& Path, const QString& Resolved)
+{
+    const auto Reached = IdentityOf(Path);
+    return (Reached || errno == ENOENT) && Reached == IdentityOf(Resolved);
 }
 
 } // namespace
@@ -98,23 +133,32 @@ QString ResolveLinks(const QString& Path)
         if (Error)
             break;
         Current = Folder / Current.filename();
-        if (std::error_code Missing; !fs::is_symlink(Current, Missing))
-            return DecodePath(Current.c_str());
+        if (std::error_code Missing; !fs::is_symlink(Current, Missing)) {
+            const QString Resolved = DecodePath(Current.c_str());
+            return SystemArrivesAt(Path, Resolved) ? Resolved : QString();
+        }
         Current = Folder / fs::read_symlink(Current, Error);
     }
     return {};
 }
 
-void CopyAccessRights(const QString& From, int To)
+bool CopyAccessRights(const QString& From, int To)
 {
     const auto Status = StatusOf(From);
     if (!Status)
-        return;
+        return true;
     // Only the superuser may give a file away, but its group may still be ours to set.
     if (::fchown(To, Status->st_uid, Status->st_gid) != 0)
         std::ignore = ::fchown(To, static_cast<uid_t>(-1), Status->st_gid);
     CopyExtendedAttributes(NativePath(From), To);
-    ::fchmod(To, Status->st_mode & ALLPERMS);
+
+    TStatus New{};
+    if (::fstat(To, &New) != 0 || LocksOut(*Status, New, ::fgetxattr(To, AccessList, nullptr, 0) > 0))
+        return false;
+    const mode_t NotPassedOn =
+        (New.st_uid != Status->st_uid ? S_ISUID : 0) | (New.st_gid != Status->st_gid ? S_ISGID : 0);
+    ::fchmod(To, Status->st_mode & ALLPERMS & ~NotPassedOn);
+    return true;
 }
 
 bool MakePrivateFolder(const QString& Path)

@@ -36,12 +36,13 @@ bool IsLink(const QString& Path);
 bool IsReadOnly(const QString& Path);
 
 /// The path free of links, also when the file at the end of them is still to be created.
-/// Empty when the folder is missing or the links form a loop.
+/// Empty when the folder is missing or the system would not follow the links, as in a loop.
 QString ResolveLinks(const QString& Path);
 
 /// Gives an open file the owner, permissions and extended attributes (access lists among them) of
 /// another, as far as the system allows. Does nothing when that one does not exist.
-void CopyAccessRights(const QString& From, int To);
+/// False when the owner or group cannot be kept and would lose the right to read.
+[[nodiscard]] bool CopyAccessRights(const QString& From, int To);
 
 /// Creates a folder that only the user can enter, or makes it so. False when the name is taken by
 /// anything but a real folder of the user's own.

@@ -131,7 +131,8 @@ bool SaveStringToFile(std::string_view Content, const QString& FileName)
     const auto Size = static_cast<qint64>(Content.size());
     if (Size > 0 && File.write(Content.data(), Size) != Size)
         Fail("write", FileName, File.error() ? File.errorString() : "The write was cut short");
-    CopyAccessRights(Target, File.handle());
+    if (!CopyAccessRights(Target, File.handle()))
+        Fail("write", FileName, "Its owner or group could no longer read it");
     if (::fsync(File.handle()) != 0 && errno != EINVAL)
         Fail("write", FileName, qt_error_string());
     if (!File.commit())

@@ -119,9 +119,10 @@ bool ConfirmDelete(const QString& Path, bool AllowUndo)
 bool ShellDeletePath(const QString& Path, const QString& /*ProgressTitle*/, bool /*Silent*/, bool AllowUndo,
                      bool NoConfirmation)
 {
-    // With a trailing separator the system would follow a link.
+    // Before a trailing separator, "." or "..", the system would follow a link.
     const QString Entry = ExcludeTrailingSeparators(Path);
-    if (ExtractFileName(Entry).isEmpty() || !EntryExists(Entry))
+    const QString Name = ExtractFileName(Entry);
+    if (Name.isEmpty() || Name == "." || Name == ".." || !EntryExists(Entry))
         return false;
 
     if (!NoConfirmation && !ConfirmDelete(Entry, AllowUndo))

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 using namespace std::string_literals;
 using testing::ElementsAre;
@@ -100,6 +101,43 @@ TEST(SaveStringToFile, KeepsAnAccessList)
     EXPECT_EQ(Kept, List);
 }
 
+TEST(SaveStringToFile, NeverLocksOutAnOwnerOrGroupThatItCannotKeep)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only root can give files away";
+    constexpr unsigned Me = TOrdinaryUser::Id;
+    constexpr unsigned Mine = 0;   // the group of new files
+    constexpr unsigned Daemon = 1; // an account and its group
+    const struct {
+        const char* Name;
+        unsigned Owner, Group, Mode;
+        std::optional<unsigned> ModeAfter; // nothing: refused
+    } Cases[] = {
+        {"a", Me, Daemon, 0640, {}},        {"b", Me, Daemon, 0644, 0644},
+        {"c", Me, Daemon, 0600, 0600},      {"d", Daemon, Mine, 0660, {}},
+        {"e", Daemon, Mine, 0664, 0664},    {"f", 0, Mine, 0660, 0660},
+        {"g", Me, Daemon, 06755, 04755},    {"h", Daemon, Mine, 06775, 02775},
+        {"team/a", Me, Daemon, 0640, 0640}, {"team/b", Daemon, Daemon, 0662, 0662},
+    };
+    const TSandbox Files;
+    ASSERT_EQ(::chown(qUtf8Printable(Files.Folder("team")), 0, Daemon), 0);
+    Files.SetMode("team", 02777); // hands its group down
+    for (const auto& [Name, Owner, Group, Mode, ModeAfter] : Cases) {
+        SCOPED_TRACE(Name);
+        ASSERT_EQ(::chown(qUtf8Printable(Files.Write(Name, "old")), Owner, Group), 0);
+        Files.SetMode(Name, Mode);
+        {
+            const TOrdinaryUser User;
+            if (ModeAfter)
+                EXPECT_NO_THROW(SaveStringToFile("new", Files.Path(Name)));
+            else
+                EXPECT_THROW(SaveStringToFile("new", Files.Path(Name)), Exception);
+        }
+        EXPECT_EQ(Files.Read(Name), ModeAfter ? "new" : "old");
+        EXPECT_EQ(Files.Mode(Name), ModeAfter.value_or(Mode));
+    }
+}
+
 TEST(SaveStringToFile, WritesThroughLinks)
 {
     const TSandbox Files;
@@ -116,6 +154,21 @@ TEST(SaveStringToFile, WritesThroughLinks)
     SaveStringToFile("made", Files.Link("broken", "absent"));
     EXPECT_EQ(Files.Read("absent"), "made");
     EXPECT_THROW(SaveStringToFile("x", Files.Link("loop", "loop")), Exception);
+}
+
+TEST(SaveStringToFile, FollowsNoLinkThatTheSystemRefuses)
+{
+    // The one refusal that needs no mount or setting: over forty links in all, though each can be read.
+    const TSandbox Files;
+    Files.Link("here", ".");
+    Files.Write("a", "old");
+    const QString Detour = QString("here/").repeated(25);
+    for (const QString Name : {"a", "absent"}) {
+        Files.Link("to " + Name, Detour + Name);
+        EXPECT_THROW(SaveStringToFile("new", Files.Path(Detour + "to " + Name)), Exception);
+    }
+    EXPECT_EQ(Files.Read("a"), "old");
+    EXPECT_EQ(Files.Read("absent"), "<missing>");
 }
 
 TEST(SaveStringToFile, AWriteCutShortChangesNothing)

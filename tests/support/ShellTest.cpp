@@ -61,6 +61,8 @@ TEST(ShellDeletePath, DeletesATreeButNeverFollowsALink)
         Files.Link("tree/link", "../kept");
         Files.Link("link", "kept");
         EXPECT_TRUE(ShellDeletePath(Files.Path("tree/"), {}, true, AllowUndo, true));
+        for (const char* Beyond : {"link/.", "link/./", "link/.."})
+            EXPECT_FALSE(ShellDeletePath(Files.Path(Beyond), {}, true, AllowUndo, true));
         EXPECT_TRUE(ShellDeletePath(Files.Path("link/"), {}, true, AllowUndo, true));
         EXPECT_FALSE(ShellDeletePath(Files.Path("missing"), {}, true, AllowUndo, true));
         EXPECT_THAT(Files.Names(), ElementsAre("home", "kept"));
