@@ -34,7 +34,6 @@ TEST(Process, ReportsHowTheChildEnded)
         {"sh -c \"exit 0\"", 0, 0},
         {"sh  -c\t\"exit 255\"", -1, 255},
         {"sh -c \"kill -9 $$\"", 0, ExitKilled},
-        {"sleep 100", 50, 259},
         {Files.Path("missing"), 0, ExitNotStarted},
         {Files.Write("not-a-program"), 0, ExitNotStarted},
         {"", 0, ExitNotStarted},
@@ -45,6 +44,18 @@ TEST(Process, ReportsHowTheChildEnded)
         Process.TimeoutMS = TimeoutMS;
         EXPECT_EQ(RunAndWait(Process), ExitCode) << qPrintable(Command);
     }
+}
+
+TEST(Process, AChildIsKilledAtTheTimeLimit)
+{
+    const TSandbox Files;
+    Files.Fifo("silent");
+    TProcess Process;
+    Process.Command = "bash -c \"read -t 30 <>silent; : >survived\"";
+    Process.Directory = Files.Path();
+    Process.TimeoutMS = 50;
+    EXPECT_EQ(RunAndWait(Process), 259U);
+    EXPECT_EQ(Files.Read("survived"), "<missing>");
 }
 
 TEST(Process, QuotedArgumentsArriveUnchangedInTheTrimmedFolder)
