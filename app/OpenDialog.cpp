@@ -2,7 +2,9 @@
 
 #include "platform/FileSystem.h"
 
+#include <QCompleter>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
 
 TOpenDialog::TOpenDialog(QWidget* AOwner) : QFileDialog(AOwner)
@@ -34,21 +36,32 @@ void TOpenDialog::accept()
     FilesPickedInView().isEmpty() ? QFileDialog::accept() : QDialog::accept();
 }
 
-// Qt writes the selection into the name field in quotes and reads it back from there. At a name that
-// holds a quote, it then takes the folder itself to be selected too, and will not close.
+void TOpenDialog::done(int Result)
+{
+    // The suggestions are a window of their own, which would stay and keep the mouse and keyboard.
+    if (const auto* Name = findChild<QLineEdit*>("fileNameEdit"); Name && Name->completer())
+        Name->completer()->popup()->hide();
+    QFileDialog::done(Result);
+}
+
+// Qt enters a folder that is selected along with files, and drops the files. It also writes the selection
+// into the name field in quotes and reads it back from there; at a name that holds a quote, it then takes
+// the folder itself to be selected too, and will not close.
 QStringList TOpenDialog::FilesPickedInView() const
 {
     const auto* View = findChild<QListView*>("listView");
     if (!View)
         return {};
     QStringList Paths;
+    bool MisleadsQt = false;
     for (const QModelIndex& Row : View->selectionModel()->selectedRows()) {
+        if (Row.parent() != View->rootIndex())
+            continue;
         const QString Path = Row.data(QFileSystemModel::FilePathRole).toString();
-        if (Row.parent() == View->rootIndex() && FileExists(Path))
+        if (FileExists(Path))
             Paths.append(Path);
+        MisleadsQt = MisleadsQt || Path.contains(u'"') || DirectoryExists(Path);
     }
-    // Anything but a quote is best left to Qt, which also knows what has been typed.
-    return std::any_of(Paths.begin(), Paths.end(), [](const QString& Path) { return Path.contains(u'"'); })
-               ? Paths
-               : QStringList();
+    // Anything else is best left to Qt, which also knows what has been typed.
+    return MisleadsQt ? Paths : QStringList();
 }

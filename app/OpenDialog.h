@@ -17,6 +17,7 @@ public:
 
 protected:
     void accept() override;
+    void done(int Result) override;
 
 private:
     QStringList FilesPickedInView() const;

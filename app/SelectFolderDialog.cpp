@@ -27,7 +27,7 @@ TSelectFolderDialog::TSelectFolderDialog(QWidget* AOwner, const QString& StartFo
     connect(bbAnswers, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(bbAnswers, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(txtFolder, &QLineEdit::textChanged, this, &TSelectFolderDialog::txtFolderChange);
-    connect(tvFolders->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(tvFolders->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TSelectFolderDialog::tvFoldersChange);
     // The folders above the selected one fill in later, and would push it out of sight.
     connect(&FFolders, &QFileSystemModel::layoutChanged, this, [this] {
@@ -50,25 +50,38 @@ void TSelectFolderDialog::AddCommand(QPushButton* Button, QStyle::StandardPixmap
 
 void TSelectFolderDialog::Select(const QString& Folder)
 {
-    tvFolders->setCurrentIndex(FFolders.index(Folder));
-    tvFolders->scrollTo(tvFolders->currentIndex());
-    tvFolders->expand(tvFolders->currentIndex());
     txtFolder->setText(ExcludeTrailingSeparators(Folder));
+    tvFolders->expand(tvFolders->currentIndex());
 }
 
-void TSelectFolderDialog::tvFoldersChange(const QModelIndex& Current)
+/// The row of the folder that the path field names; invalid when it names none.
+QModelIndex TSelectFolderDialog::NamedRow() const
 {
-    if (!FRemovingRows)
-        txtFolder->setText(FFolders.filePath(Current));
-    else if (DirectoryExists(SelectedFolder()))
-        QTimer::singleShot(0, this, [this] { Select(SelectedFolder()); });
+    const QString Folder = SelectedFolder();
+    return Folder.startsWith(u'/') && DirectoryExists(Folder) ? FFolders.index(ExpandFileName(Folder))
+                                                              : QModelIndex();
 }
 
+void TSelectFolderDialog::tvFoldersChange(const QItemSelection& Selected)
+{
+    if (FRemovingRows)
+        QTimer::singleShot(0, this, &TSelectFolderDialog::txtFolderChange);
+    else if (!Selected.isEmpty() && !Selected.contains(NamedRow())) // what is being typed keeps its spelling
+        txtFolder->setText(FFolders.filePath(Selected.first().topLeft()));
+}
+
+// The buttons act on the path field, so the tree highlights that folder or none.
 void TSelectFolderDialog::txtFolderChange()
 {
-    const bool Valid = SelectedFolder().startsWith(u'/') && DirectoryExists(SelectedFolder());
+    const QModelIndex Row = NamedRow();
+    if (!Row.isValid()) {
+        tvFolders->clearSelection();
+    } else if (!tvFolders->selectionModel()->isSelected(Row)) {
+        tvFolders->setCurrentIndex(Row);
+        tvFolders->scrollTo(Row);
+    }
     for (QPushButton* Button : {bbAnswers->button(QDialogButtonBox::Ok), btnCreate, btnDelete})
-        Button->setEnabled(Valid);
+        Button->setEnabled(Row.isValid());
 }
 
 void TSelectFolderDialog::CreateFolder()

@@ -20,7 +20,8 @@ public:
 private:
     void AddCommand(QPushButton* Button, QStyle::StandardPixmap Icon, void (TSelectFolderDialog::*Command)());
     void Select(const QString& Folder);
-    void tvFoldersChange(const QModelIndex& Current);
+    QModelIndex NamedRow() const;
+    void tvFoldersChange(const QItemSelection& Selected);
     void txtFolderChange();
     void CreateFolder();
     void DeleteFolder();

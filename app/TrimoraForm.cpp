@@ -95,6 +95,14 @@ void TfrmTrimora::BindEvents()
     for (QPushButton* Button : findChildren<QPushButton*>())
         connect(Button, &QPushButton::clicked, this,
                 [this, Button] { RunGuarded([&] { UIButtonClick(Button); }); });
+    // Tab enters a group of radio buttons at the chosen one.
+    for (QRadioButton* Choice : findChildren<QRadioButton*>()) {
+        const auto SetTabStop = [Choice](bool On) {
+            Choice->setFocusPolicy(On ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        SetTabStop(Choice->isChecked());
+        connect(Choice, &QRadioButton::toggled, this, SetTabStop);
+    }
     connect(lblIntroduction, &QLabel::linkActivated, this, &TfrmTrimora::lblIntroductionLinkClick);
     connect(chkOverwrite, &QCheckBox::toggled, this, &TfrmTrimora::chkOverwriteClick);
     connect(lvFiles, &TFileListView::KeyUp, this, &TfrmTrimora::lvFilesKeyUp);

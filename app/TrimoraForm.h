@@ -45,6 +45,7 @@ private:
     void RemoveSelectedFiles();
     void ClearAllFiles();
     void UpdateListButtons();
+    void EnableListButton(QPushButton* Button, bool Enabled);
     void lvFilesSelectItem();
     void lvFilesKeyUp(int Key);
     void lvFilesColumnClick(int Column);

@@ -60,13 +60,21 @@ void TfrmTrimora::ClearAllFiles()
 
 void TfrmTrimora::UpdateListButtons()
 {
-    btnClearAll->setEnabled(FFiles->rowCount() > 0);
-    btnAnalyze->setEnabled(btnClearAll->isEnabled());
+    EnableListButton(btnClearAll, FFiles->rowCount() > 0);
+    EnableListButton(btnAnalyze, btnClearAll->isEnabled());
+}
+
+void TfrmTrimora::EnableListButton(QPushButton* Button, bool Enabled)
+{
+    // Qt would pass the focus on to the next button, where one Space too many overwrites files.
+    if (!Enabled && focusWidget() == Button)
+        lvFiles->setFocus();
+    Button->setEnabled(Enabled);
 }
 
 void TfrmTrimora::lvFilesSelectItem()
 {
-    btnFileDelete->setEnabled(lvFiles->selectionModel()->hasSelection());
+    EnableListButton(btnFileDelete, lvFiles->selectionModel()->hasSelection());
 }
 
 void TfrmTrimora::lvFilesKeyUp(int Key)

@@ -95,6 +95,15 @@ void DrawSharedFrame(const QStyleOption& Option, QPainter& Painter, const QWidge
     Painter.drawRect(Inset(Option.rect, 0.5));
 }
 
+void DrawRowFocus(const QStyleOption& Option, QPainter& Painter)
+{
+    if (!Has(Option, QStyle::State_KeyboardFocusChange))
+        return;
+    Painter.setPen(QPen(Option.palette.text(), 1, Qt::DotLine));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(Inset(Option.rect, 0.5));
+}
+
 /// False for an element that is left to Fusion.
 bool DrawOwnPrimitive(QStyle::PrimitiveElement Element, const QStyleOption& Option, QPainter& Painter,
                       const QWidget* Widget)
@@ -106,8 +115,13 @@ bool DrawOwnPrimitive(QStyle::PrimitiveElement Element, const QStyleOption& Opti
             return false;
         DrawButtonFace(Option, Painter, Widget);
         return true;
-    case QStyle::PE_FrameFocusRect: // a button's face shows the focus already
-        return Widget && Widget->inherits("QPushButton");
+    case QStyle::PE_FrameFocusRect:
+        // Fusion's is filled, so a current row would look selected. A list names no widget for a whole row.
+        if (!Widget || Widget->inherits("QAbstractItemView")) {
+            DrawRowFocus(Option, Painter);
+            return true;
+        }
+        return Widget->inherits("QPushButton"); // its face shows the focus already
     case QStyle::PE_IndicatorCheckBox:
     case QStyle::PE_IndicatorRadioButton:
         DrawIndicator(Element == QStyle::PE_IndicatorRadioButton, Option, Painter, Widget);

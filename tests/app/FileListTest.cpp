@@ -2,6 +2,7 @@
 #include "tests/harness/WindowTest.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QTextDocumentFragment>
 
@@ -51,6 +52,39 @@ TEST_F(FileList, TheOpenDialogShowsAndAddsWebFilesInAnyCase)
     EXPECT_THAT(Column(colFileName), ElementsAre("A\"ü.CSS", "Index.HTML", "z.js"));
     EXPECT_THAT(Row(1), ElementsAre("Index.HTML", "1.50 KB", "-", "-", "-", "Unprocessed"));
     EXPECT_TRUE(Form.btnClearAll->isEnabled() && Form.btnAnalyze->isEnabled());
+}
+
+TEST_F(FileList, TheOpenDialogEntersAFolderOnlyWhenNoFileIsSelected)
+{
+    for (const char* Name : {"site/css/a.css", "site/b.js", "site/c.js"})
+        Files.Write(Name);
+    User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
+        Dialog.setDirectory(Files.Path());
+        auto* View = Dialog.findChild<QTreeView*>("treeView");
+        for (const int Rows : {1, 3}) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return View->model()->rowCount(View->rootIndex()) == Rows; }));
+            View->setFocus();
+            View->selectAll();
+            ClickButton(Dialog, "&Open");
+        }
+        Dialog.close();
+    });
+    Click(Form.btnFileAdd);
+    EXPECT_THAT(Column(colFileName), testing::UnorderedElementsAre("b.js", "c.js"));
+}
+
+TEST_F(FileList, TheOpenDialogTakesItsSuggestionsAlong)
+{
+    User.Expect<QFileDialog>([&](QFileDialog& Dialog) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+        auto* Name = Dialog.findChild<QLineEdit*>("fileNameEdit");
+        QTest::keyClicks(Name, Files.Write("a.js"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Name->completer()->popup()->isVisible(); }));
+        QTest::keyClick(Name->completer()->popup(), Qt::Key_Return);
+    });
+    Click(Form.btnFileAdd);
+    EXPECT_THAT(Column(colFileName), ElementsAre("a.js"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(FileList, TheOpenDialogReportsRefusedFilesAndCancelChangesNothing)
@@ -123,6 +157,37 @@ TEST_F(FileList, ClearingAsksFromAnywhereInTheWindow)
     EXPECT_THAT(Column(colFileName), ElementsAre());
     EXPECT_FALSE(Form.btnClearAll->isEnabled() || Form.btnAnalyze->isEnabled() ||
                  Form.btnFileDelete->isEnabled());
+}
+
+TEST_F(FileList, AButtonThatDisablesItselfHandsTheFocusToTheList)
+{
+    Add("a.js");
+    Add("b.js");
+    ClickRow(0);
+    ExpectRemoveQuestion("&Yes");
+    ExpectClearQuestion("&Yes");
+    for (QPushButton* Button : {Form.btnFileDelete, Form.btnClearAll}) {
+        Button->setFocus();
+        Press(Qt::Key_Space);
+        EXPECT_EQ(Form.focusWidget(), Form.lvFiles) << qPrintable(Button->text());
+    }
+}
+
+TEST_F(FileList, OnlyASelectedRowIsFilled)
+{
+    Add("a.js");
+    Form.lvFiles->ShowNewRows();
+    const auto Fill = [&] {
+        const QRect Cell = Form.lvFiles->visualRect(Form.lvFiles->model()->index(0, colNewSize));
+        return Form.lvFiles->viewport()->grab(Cell).toImage().pixel(Cell.width() / 2, Cell.height() / 2);
+    };
+    const QRgb Plain = Fill();
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Backtab);
+    ASSERT_EQ(Form.lvFiles->currentIndex().row(), 0);
+    EXPECT_EQ(Fill(), Plain);
+    Form.lvFiles->selectAll();
+    EXPECT_NE(Fill(), Plain);
 }
 
 TEST_F(FileList, HeaderClicksSortAndTheDirectionCarriesOver)

@@ -68,7 +68,12 @@ TEST_F(MainWindow, TabVisitsTheControlsInOrder)
     } while (Form.focusWidget() != Form.lvFiles && Visited.size() < 30);
     EXPECT_EQ(Visited.join(u' '),
               "lvFiles btnFileAdd btnFileDelete RzBitBtn1 btnCancel btnHelp qt_tabwidget_tabbar "
-              "txtOutputFolder btnBrowseOutput rbSaveOverwrite chkOverwrite btnClearAll btnAnalyze");
+              "txtOutputFolder btnBrowseOutput rbSavePrompt chkOverwrite btnClearAll btnAnalyze");
+
+    Form.rbSaveIgnore->setChecked(true);
+    Form.btnBrowseOutput->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Form.focusWidget(), Form.rbSaveIgnore);
 }
 
 TEST_F(MainWindow, CancelAndPlainEscCloseItButEnterDoesNot)

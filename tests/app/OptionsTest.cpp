@@ -57,6 +57,31 @@ TEST_F(Options, TheBrowserCreatesFoldersAndDeletesOnlyIntoTheTrash)
     EXPECT_THAT(Files.Names("home/data/Trash/files"), testing::ElementsAre(".old"));
 }
 
+TEST_F(Options, TheBrowserHighlightsTheFolderThatItWouldActOn)
+{
+    Add("site/a.js");
+    User.Expect<TSelectFolderDialog>([&](TSelectFolderDialog& Dialog) {
+        const auto Highlighted = [&] {
+            return Dialog.tvFolders->selectionModel()->selectedRows().value(0).data().toString();
+        };
+        const QPersistentModelIndex Site = Dialog.tvFolders->currentIndex();
+        for (const auto& [Typed, Row] :
+             {std::pair{Files.Folder("other/"), "other"}, {Files.Path("site/x"), ""}}) {
+            Dialog.txtFolder->selectAll();
+            QTest::keyClicks(Dialog.txtFolder, Typed);
+            EXPECT_EQ(Dialog.SelectedFolder(), Typed);
+            EXPECT_EQ(Highlighted(), Row);
+
+            Dialog.tvFolders->scrollTo(Site);
+            QTest::mouseClick(Dialog.tvFolders->viewport(), Qt::RightButton, {},
+                              Dialog.tvFolders->visualRect(Site).center());
+            EXPECT_EQ(Dialog.SelectedFolder(), Files.Path("site"));
+        }
+        Dialog.reject();
+    });
+    Click(Form.btnBrowseOutput);
+}
+
 TEST_F(Options, OverwritingDisablesAndEmptiesTheFolder)
 {
     Browse(Files.Folder("out"));
