@@ -32,16 +32,11 @@ QStringList TOpenDialog::Files() const
 
 void TOpenDialog::accept()
 {
-    // NOLINTNEXTLINE(bugprone-parent-virtual-call): files picked in the view need no further check
-    FilesPickedInView().isEmpty() ? QFileDialog::accept() : QDialog::accept();
-}
-
-void TOpenDialog::done(int Result)
-{
     // The suggestions are a window of their own, which would stay and keep the mouse and keyboard.
     if (const auto* Name = findChild<QLineEdit*>("fileNameEdit"); Name && Name->completer())
         Name->completer()->popup()->hide();
-    QFileDialog::done(Result);
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call): files picked in the view need no further check
+    FilesPickedInView().isEmpty() ? QFileDialog::accept() : QDialog::accept();
 }
 
 // Qt enters a folder that is selected along with files, and drops the files. It also writes the selection

@@ -17,7 +17,6 @@ public:
 
 protected:
     void accept() override;
-    void done(int Result) override;
 
 private:
     QStringList FilesPickedInView() const;
